@@ -22,6 +22,13 @@ Ms now() {
 
 }  // namespace
 
+Ms SoundInstance::Copy::elapsed(Ms at) const {
+    if (waiting) {
+        return -startedAt;
+    }
+    return (pausedAt ? *pausedAt : at) - startedAt;
+}
+
 bool SoundInstance::Copy::settled() const {
     return !data || data->settled();
 }
@@ -85,7 +92,8 @@ std::shared_ptr<SoundInstance> SoundInstance::start(double volume, Ms startTime,
     auto master = _master.lock();
     Copy copy;
     copy.data = _data;
-    copy.startedAt = now() - std::max(startTime, Ms{0});
+    copy.waiting = copy.data && !copy.data->settled();
+    copy.startedAt = (copy.waiting ? Ms{0} : now()) - std::max(startTime, Ms{0});
     copy.loops = loops < 0 ? ENDLESS : loops;
     copy.pan = options.pan;
     copy.group = options.group;
@@ -147,7 +155,7 @@ void SoundInstance::setPosition(Ms position) {
         return;
     }
     Copy& copy = _copies.back();
-    const Ms at = copy.pausedAt ? *copy.pausedAt : now();
+    const Ms at = copy.waiting ? Ms{0} : copy.pausedAt ? *copy.pausedAt : now();
     copy.startedAt = at - std::max(position, Ms{0});
     // The mixer takes the new place when the voice is given again.
     releaseVoice(copy);
@@ -183,7 +191,9 @@ void SoundInstance::resume() {
     const Ms at = now();
     for (Copy& copy : _copies) {
         if (copy.pausedAt) {
-            copy.startedAt += at - *copy.pausedAt;
+            if (!copy.waiting) {
+                copy.startedAt += at - *copy.pausedAt;
+            }
             copy.pausedAt.reset();
         }
     }
@@ -199,6 +209,15 @@ void SoundInstance::stop() {
 void SoundInstance::destroy() {
     stop();
     Object::destroy();
+}
+
+void SoundInstance::startWaiting(Ms at) {
+    for (Copy& copy : _copies) {
+        if (copy.waiting && copy.settled()) {
+            copy.waiting = false;
+            copy.startedAt += copy.pausedAt ? *copy.pausedAt : at;
+        }
+    }
 }
 
 int SoundInstance::removeEnded(Ms at) {

@@ -77,7 +77,8 @@ private:
 
     struct Copy {
         std::shared_ptr<SoundData> data;
-        Ms startedAt{0};  // when position 0 of the first play was, moved on by pauses
+        Ms startedAt{0};  // when position 0 of the first play was, moved on by pauses; the start offset while waiting
+        bool waiting = false;  // its file is still decoding: its clock starts when the file is ready
         std::optional<Ms> pausedAt;
         int loops = 0;
         double pan = 0;
@@ -87,7 +88,7 @@ private:
         int voice = -1;
         bool looping = false;
 
-        Ms elapsed(Ms now) const { return (pausedAt ? *pausedAt : now) - startedAt; }
+        Ms elapsed(Ms now) const;
         bool settled() const;
         Ms length() const;
         bool ended(Ms now) const;
@@ -114,6 +115,8 @@ private:
     void setGroup(std::weak_ptr<SoundGroup> group) { _group = std::move(group); }
     /// Ends a fade that is over, stopping the sound when it ended silent and was told to.
     void advanceFade(Ms now);
+    /// Starts the clocks of copies whose file has just been decoded.
+    void startWaiting(Ms now);
     /// Takes the copies that have reached their end out; returns how many.
     int removeEnded(Ms now);
     void releaseVoice(Copy& copy);

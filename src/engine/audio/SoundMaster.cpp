@@ -118,6 +118,7 @@ void SoundMaster::completeEnded(Ms now) {
     // Listeners may play, stop or let go of any instance, this one included: walk a snapshot that holds them.
     const std::vector<std::shared_ptr<SoundInstance>> snapshot = _active;
     for (const auto& instance : snapshot) {
+        instance->startWaiting(now);
         instance->advanceFade(now);
     }
     for (const auto& instance : snapshot) {

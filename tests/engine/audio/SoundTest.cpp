@@ -198,6 +198,25 @@ TEST_F(SoundTest, CompletionFiresByTheClockWhetherOrNotAnythingIsHeard) {
     }
 }
 
+TEST_F(SoundTest, APlayBeforeItsFileIsDecodedStartsFromTheBeginningWhenItIs) {
+    auto sound = master(SoundOutput::None);
+    const auto path = std::filesystem::path(testing::TempDir()) / "late.mp3";
+    std::filesystem::copy_file(TONE, path, std::filesystem::copy_options::overwrite_existing);
+    sound->loadSound(path.string(), "late");
+    auto listener = make<Listener>();
+    auto late = sound->getSound("late")->play(1, 100ms);
+    late->soundCompleted.add(listener.get(), [&] { ++listener->completed; });
+    time->advance(1000ms);
+    sound->waitForLoads();
+    sound->update();
+    EXPECT_NEAR(late->position().count(), 100, 1e-9);
+    run(*sound, 140);
+    EXPECT_EQ(listener->completed, 0);
+    run(*sound, 10);
+    EXPECT_EQ(listener->completed, 1);
+    std::filesystem::remove(path);
+}
+
 TEST_F(SoundTest, SilentLoopsGiveTheirVoicesBackAndTakeThemAgainWhereTheClockIs) {
     constexpr int VOICES = 4;
     auto sound = master(SoundOutput::Loopback, VOICES);
