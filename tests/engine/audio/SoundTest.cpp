@@ -161,6 +161,7 @@ TEST_F(SoundTest, CompletionFiresByTheClockWhetherOrNotAnythingIsHeard) {
         {"heard", SoundOutput::Loopback, false, TONE, 0, 250},
         {"muted", SoundOutput::Loopback, true, TONE, 0, 250},
         {"no device", SoundOutput::None, false, TONE, 0, 250},
+        {"the system's output, or none where there is none", SoundOutput::System, true, TONE, 0, 250},
         {"missing file: the next update", SoundOutput::Loopback, false, MISSING, 0, 0},
         {"paused, then resumed", SoundOutput::Loopback, false, TONE, 500, 750},
     };
