@@ -32,7 +32,7 @@ public:
     bool atEnd() const { return _position >= _data.size(); }
     std::size_t position() const { return _position; }
 
-    /// One value from the whole of `data`; errors become a FileError naming `name`.
+    /// The first value of `data` (a save file holds exactly one); errors become a FileError naming `name`.
     static AmfValue decode(std::span<const std::uint8_t> data, const std::string& name);
 
 private:
