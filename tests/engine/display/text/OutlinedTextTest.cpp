@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Error.h"
 #include "engine/display/text/Utf8.h"
 
@@ -31,6 +33,35 @@ Census census(const Bitmap& bitmap) {
         }
     }
     return count;
+}
+
+struct Ink {
+    double left = 1e9;
+    double right = -1e9;
+    double centreX = 0;
+    double centreY = 0;
+};
+
+/// The columns that hold pixels passing `test`, and their centre of weight.
+template <class Test>
+Ink inkOf(const Bitmap& bitmap, Test test) {
+    Ink ink;
+    double weight = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const std::uint8_t* p = bitmap.at(x, y);
+            if (test(p)) {
+                ink.left = std::min(ink.left, double(x));
+                ink.right = std::max(ink.right, double(x));
+                ink.centreX += x * p[3];
+                ink.centreY += y * p[3];
+                weight += p[3];
+            }
+        }
+    }
+    ink.centreX /= weight;
+    ink.centreY /= weight;
+    return ink;
 }
 
 /// The first column with ink, in the rows [top, bottom).
@@ -77,6 +108,25 @@ TEST_F(OutlinedTextTest, DrawsFillOverOutlineOverGlow) {
     EXPECT_GT(stroked.white, fillOnly.white / 2);
     EXPECT_TRUE(stroked.premultiplied);
     EXPECT_TRUE(withOutline.premultiplied);
+
+    // The outline grows the letters outward by its width on each side.
+    const auto anyInk = [](const std::uint8_t* p) { return p[3] > 127; };
+    const Ink thin = inkOf(renderOutlinedText(*font, "I", plain), anyInk);
+    const Ink thick = inkOf(renderOutlinedText(*font, "I", outlined), anyInk);
+    EXPECT_NEAR((thick.right - thick.left) - (thin.right - thin.left), 6, 1.5);
+
+    // Offset, the glow is a shadow below and to the right of the letters.
+    OutlineStyle shadowed = plain;
+    shadowed.glowRadius = 3;
+    shadowed.glow = 0xFF0000;
+    shadowed.glowStrength = 3;
+    shadowed.glowX = 6;
+    shadowed.glowY = 4;
+    const Bitmap shadow = renderOutlinedText(*font, "I", shadowed);
+    const Ink red = inkOf(shadow, [](const std::uint8_t* p) { return p[3] > 0 && p[1] == 0; });
+    const Ink white = inkOf(shadow, [](const std::uint8_t* p) { return p[3] == 255 && p[1] == 255; });
+    EXPECT_NEAR(red.centreX - white.centreX, 6, 2.5);
+    EXPECT_NEAR(red.centreY - white.centreY, 4, 2.5);
 
     OutlineStyle glowing = outlined;
     glowing.glowRadius = 6;
@@ -141,14 +191,17 @@ TEST_F(OutlinedTextTest, KeepsEachGlyphItDrew) {
 }
 
 TEST(OutlineFont, NamesTheFileItCannotRead) {
-    for (const char* path : {"/nonexistent/font.otf", "/etc/hostname"}) {
+    const auto named = [](const std::function<void()>& load, const std::string& name) {
         try {
-            OutlineFont::load(path);
-            ADD_FAILURE() << path;
+            load();
+            ADD_FAILURE() << name;
         } catch (const FileError& error) {
-            EXPECT_EQ(error.path(), path);
+            EXPECT_EQ(error.path(), name);
         }
-    }
+    };
+    named([] { OutlineFont::load("missing/font.otf"); }, "missing/font.otf");
+    named([] { OutlineFont::fromBytes({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}, "junk.otf"); }, "junk.otf");
+    named([] { OutlineFont::fromBytes({}, "empty.otf"); }, "empty.otf");
 }
 
 }  // namespace
