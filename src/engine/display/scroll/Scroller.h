@@ -67,7 +67,8 @@ public:
     /// Whether the current (or last) touch has moved past the hold distance.
     bool dragging() const { return _dragging; }
 
-    /// Ends a throw, a spring back or an animation where the content is.
+    /// Ends a throw, a spring back or an animation where the content is, even past an end: the next release
+    /// brings it back.
     void stop();
     /// Runs the throw, the spring back and the animations on by the frame's time.
     void advance(Ms elapsed);
