@@ -88,6 +88,8 @@ game = load("game")
 for a in GAME_ATTRS:
     if game.get(a) in (None, ""):
         fail(f"game.xml: attribute {a} missing")
+if not 0 < float(game.get("buffCost")) <= 10:
+    fail("game.xml: buffCost must be 1 to 10 (the tutorial's attack solo gets 10 notes)")
 dmg_scale = float(game.get("enemyDamageScale"))
 hp_scale = float(game.get("enemyHealthScale"))
 rew_scale = float(game.get("enemyRewardScale"))
@@ -115,6 +117,8 @@ enemies = read_units(load("enemies"), "enemy", "enemies.xml")
 for t in FOLLOWERS:
     if t not in followers:
         fail(f"followers.xml: no follower {t}")
+if "archer" in followers and followers["archer"]["cost"] > 10:
+    fail("followers.xml: the archer must cost 10 notes or less (the tutorial's summon)")
 for t in followers:
     if t not in FOLLOWERS:
         fail(f"followers.xml: unknown follower id {t}")
