@@ -3,7 +3,8 @@
 
 Run from anywhere:  python3 data/balance_sheet.py > /tmp/tables.md
 It exits non-zero, naming the problem, when a file breaks a rule the game relies on
-(an unknown id, a missing attribute, a list of the wrong length, a misplaced boss).
+(an unknown id, a missing attribute, a list of the wrong length, a misplaced boss, a
+speed at which the escape run leaves the bard behind).
 """
 
 import math
@@ -90,6 +91,15 @@ for a in GAME_ATTRS:
         fail(f"game.xml: attribute {a} missing")
 if not 0 < float(game.get("buffCost")) <= 10:
     fail("game.xml: buffCost must be 1 to 10 (the tutorial's attack solo gets 10 notes)")
+# The escape run: the bard's speed (cut to whole pixels) must beat the scroll at every level.
+ESCAPE_SCROLL = {False: [0.03, 0.035, 0.037, 0.039, 0.042], True: [0.04, 0.045, 0.047, 0.049, 0.052]}
+ESCAPE_WALK = [0.85, 1, 1.15, 1.25, 1.2]
+for label, speed, big in (("tablet", float(game.get("speed")), False),
+                          ("phone", float(game.get("speed")) * 0.95, False),
+                          ("desktop", float(game.get("desktopSpeed")) * 0.95, True)):
+    for level, (f, sc) in enumerate(zip(ESCAPE_WALK, ESCAPE_SCROLL[big])):
+        if math.trunc(speed * f + 20 / speed) < sc * 330:
+            fail(f"game.xml: on a {label} the escape run outruns the bard at level {level}")
 dmg_scale = float(game.get("enemyDamageScale"))
 hp_scale = float(game.get("enemyHealthScale"))
 rew_scale = float(game.get("enemyRewardScale"))
