@@ -11,6 +11,11 @@ void initVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Error(std::string("no video: ") + SDL_GetError());
     }
+    // Keep the GL driver loaded for the whole run, so that closing the last window does not unload it.
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!loaded) {
+        throw Error(std::string("no OpenGL ES driver: ") + SDL_GetError());
+    }
 }
 }  // namespace
 
