@@ -1,0 +1,208 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/core/Timers.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/TestHost.h"
+
+namespace engine {
+namespace {
+
+/// Writes down what the host tells it.
+class RecordingApp : public HostApp {
+public:
+    void frame(Ms elapsed) override {
+        frames.push_back(elapsed.count());
+        if (throwInFrame) {
+            throw std::runtime_error("frame went wrong");
+        }
+    }
+    void key(KeyEvent& event) override {
+        keys.push_back((event.isDown() ? "down " : "up ") + std::to_string(event.code));
+    }
+    void pointer(const PointerEvent& event) override { pointers.push_back(event); }
+    void focus(bool focused) override { focusChanges.push_back(focused); }
+    void error(std::string_view where, const std::exception& error) override {
+        errors.push_back(std::string(where) + ": " + error.what());
+    }
+
+    std::vector<double> frames;
+    std::vector<std::string> keys;
+    std::vector<PointerEvent> pointers;
+    std::vector<bool> focusChanges;
+    std::vector<std::string> errors;
+    bool throwInFrame = false;
+};
+
+void push(TestHost& host, SDL_Event event) {
+    event.key.windowID = host.window().id();
+    SDL_PushEvent(&event);
+    host.pumpEvents();
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    return event;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override { host.setApp(&app); }
+    RecordingApp app;
+    TestHost host{{.window = {.width = 320, .height = 180}}};
+};
+
+TEST_F(HostTest, HeldKeysAreReleasedWhenTheWindowLosesFocus) {
+    push(host, keyEvent(SDL_KEYDOWN, SDLK_w));
+    push(host, keyEvent(SDL_KEYDOWN, SDLK_LGUI));  // has no number: never delivered
+    push(host, keyEvent(SDL_KEYDOWN, SDLK_SPACE));
+    push(host, keyEvent(SDL_KEYUP, SDLK_SPACE));
+    push(host, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(app.keys, (std::vector<std::string>{"down 87", "down 32", "up 32", "up 87"}));
+    EXPECT_EQ(app.focusChanges, std::vector<bool>{false});
+    EXPECT_TRUE(host.keyboard().held().empty());
+}
+
+TEST_F(HostTest, FocusLossDropsTheRateToOneAndFocusRestoresIt) {
+    host.run(1000ms);
+    const auto before = app.frames.size();
+    push(host, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    host.run(3000ms);
+    EXPECT_EQ(app.frames.size() - before, 3u);
+    push(host, windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    host.run(1000ms);
+    EXPECT_EQ(host.frameRate(), 60);
+    EXPECT_NEAR(static_cast<double>(app.frames.size() - before - 3), 60, 1);
+}
+
+TEST_F(HostTest, TheMouseIsATouchInStageCoordinatesThroughTheLetterbox) {
+    // A 320x180 window showing a 100x100 stage: scale 1.8, bars of 70 points left and right.
+    host.setStageSize(100, 100);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 160;
+    move.motion.y = 90;
+    push(host, move);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 70;
+    press.button.y = 0;
+    push(host, press);
+    move.motion.x = 250;
+    push(host, move);
+    push(host, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));  // a button held while focus goes is let go
+    ASSERT_EQ(app.pointers.size(), 4u);
+    EXPECT_EQ(app.pointers[0].phase, TouchPhase::Hover);
+    EXPECT_DOUBLE_EQ(app.pointers[0].x, 50);
+    EXPECT_DOUBLE_EQ(app.pointers[0].y, 50);
+    EXPECT_EQ(app.pointers[1].phase, TouchPhase::Began);
+    EXPECT_DOUBLE_EQ(app.pointers[1].x, 0);
+    EXPECT_EQ(app.pointers[2].phase, TouchPhase::Moved);
+    EXPECT_DOUBLE_EQ(app.pointers[2].x, 100);
+    EXPECT_EQ(app.pointers[3].phase, TouchPhase::Ended);
+}
+
+TEST_F(HostTest, ErrorsInTimersAndFramesAreReportedAndTheLoopGoesOn) {
+    auto owner = make<Object>();
+    int later = 0;
+    after(owner.get(), 10ms, [] { throw std::runtime_error("timer went wrong"); });
+    after(owner.get(), 10ms, [&] { ++later; });
+    app.throwInFrame = true;
+    host.step();
+    host.step();
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(app.frames.size(), 2u);
+    EXPECT_EQ(app.errors, (std::vector<std::string>{"a frame: frame went wrong", "a timer: timer went wrong",
+                                                    "a frame: frame went wrong"}));
+}
+
+TEST_F(HostTest, AVirtualPadComesAndGoesWithItsControls) {
+    std::vector<std::string> seen;
+    auto listener = make<Object>();
+    host.pads().added.add(listener.get(), [&](const std::shared_ptr<PadDevice>& pad) {
+        seen.push_back("added " + pad->name());
+        for (const auto& control : pad->controls()) {
+            control->changed.add(listener.get(), [&](const PadControl& changed) {
+                seen.push_back(changed.id() + "=" + std::to_string(changed.value()).substr(0, 4));
+            });
+        }
+    });
+    host.pads().removed.add(listener.get(),
+                            [&](const std::shared_ptr<PadDevice>& pad) { seen.push_back("removed " + pad->name()); });
+    host.step();
+    host.virtualPads().plug("Test Pad");
+    host.step();
+    ASSERT_EQ(host.pads().devices().size(), 1u);
+    const PadDevice& pad = *host.pads().devices()[0];
+    EXPECT_EQ(pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)->value(), 0);
+    EXPECT_EQ(pad.axis(SDL_CONTROLLER_AXIS_LEFTY)->min(), -1);
+    EXPECT_EQ(pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)->min(), 0);
+
+    host.virtualPads().set("a", 1);
+    host.step();
+    host.virtualPads().set("leftx", -1);
+    host.step();
+    host.virtualPads().set("righttrigger", 1);
+    host.step();
+    host.virtualPads().set("a", 0);
+    host.step();
+    host.virtualPads().unplug();
+    host.step();
+    // A pad pulled out with a stick pushed and a trigger held lets both go before it is removed.
+    EXPECT_EQ(seen, (std::vector<std::string>{"added Test Pad", "BUTTON_0=1.00", "AXIS_0=-1.0", "AXIS_5=1.00",
+                                              "BUTTON_0=0.00", "AXIS_0=0.00", "AXIS_5=0.00", "removed Test Pad"}));
+    EXPECT_TRUE(host.pads().devices().empty());
+}
+
+TEST(FramePacer, TicksAtItsOwnRateWhateverTheDisplayRefreshes) {
+    for (const double refresh : {30.0, 59.0, 60.0, 75.0, 144.0, 1000.0}) {
+        SCOPED_TRACE(refresh);
+        FramePacer pacer(60);
+        ManualClock clock;
+        int frames = 0;
+        // A display that refreshes this often, each refresh a turn of the loop, for ten seconds.
+        const int turns = static_cast<int>(refresh * 10);
+        for (int turn = 0; turn < turns; ++turn) {
+            clock.set(Ms(turn * 1000.0 / refresh));
+            frames += pacer.take(clock.now()) ? 1 : 0;
+        }
+        // A display slower than the rate cannot show every frame, but never runs more than one a turn.
+        EXPECT_NEAR(frames, std::min(600.0, refresh * 10), 2);
+    }
+}
+
+TEST(FramePacer, ASlowerRateWaitsItsWholeIntervalAndAFasterOneIsDueAtOnce) {
+    FramePacer pacer(60);
+    EXPECT_TRUE(pacer.take(0ms));
+    pacer.setRate(1);
+    EXPECT_FALSE(pacer.take(999ms));
+    EXPECT_TRUE(pacer.take(1000ms));
+    EXPECT_EQ(pacer.elapsed(), 1000ms);
+    pacer.setRate(60);
+    EXPECT_TRUE(pacer.take(1020ms));
+    EXPECT_FALSE(pacer.take(1030ms));
+    // A loop stalled for a second does not run the lost frames in a burst.
+    EXPECT_TRUE(pacer.take(2100ms));
+    EXPECT_FALSE(pacer.take(2101ms));
+}
+
+}  // namespace
+}  // namespace engine
