@@ -10,30 +10,32 @@ constexpr int MOST_FRAMES_BEHIND = 4;  // beyond this the loop stops catching up
 }  // namespace
 
 void FramePacer::setRate(double rate) {
-    const bool slower = rate < _rate;
     _rate = std::max(rate, SLOWEST_RATE);
-    // A faster rate is due at once; a slower one waits for its own interval from the last frame.
+    // The next frame is one new interval after the last: at once if that has passed.
     if (_started) {
-        _next = slower ? _last + interval() : std::min(_next, _last + interval());
+        _base = _last;
+        _frame = 1;
     }
 }
 
 bool FramePacer::take(Ms now) {
     if (!_started) {
         _started = true;
+        _base = now;
+        _frame = 1;
         _last = now;
-        _next = now + interval();
         _elapsed = interval();
         return true;
     }
-    if (now < _next) {
+    if (now < dueAt(_frame)) {
         return false;
     }
     _elapsed = now - _last;
     _last = now;
-    _next += interval();
-    if (now - _next > interval() * MOST_FRAMES_BEHIND) {
-        _next = now + interval();
+    ++_frame;
+    if (now - dueAt(_frame) > interval() * MOST_FRAMES_BEHIND) {
+        _base = now;
+        _frame = 1;
     }
     return true;
 }
@@ -42,7 +44,7 @@ Ms FramePacer::untilNext(Ms now) const {
     if (!_started) {
         return Ms(0);
     }
-    return std::max(Ms(0), _next - now);
+    return std::max(Ms(0), dueAt(_frame) - now);
 }
 
 }  // namespace engine
