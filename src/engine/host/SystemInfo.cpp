@@ -96,6 +96,9 @@ SystemInfo readSystemInfo(const std::string& organisation, const std::string& ap
         {"ram", std::to_string(SDL_GetSystemRAM())},
     };
     info.applicationFolder = takeSdlPath(SDL_GetBasePath());
+    if (application.empty()) {
+        return info;
+    }
     info.storageFolder = takeSdlPath(SDL_GetPrefPath(organisation.c_str(), application.c_str()));
     if (info.storageFolder.empty()) {
         log("[System] No storage folder: {}", SDL_GetError());

@@ -25,7 +25,8 @@ struct SystemInfo {
     std::filesystem::path storageFolder;
 };
 
-/// Reads the facts from the system; SDL's video must be up. The storage folder is made if missing.
+/// Reads the facts from the system; SDL's video must be up. The storage folder is made if missing; without an
+/// application name there is none.
 SystemInfo readSystemInfo(const std::string& organisation, const std::string& application);
 
 /// "de_DE.UTF-8" or "de-DE" to "de-DE"; an empty string for nothing usable.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/io/Bitmap.h"
 
 namespace engine {
@@ -89,17 +90,19 @@ int Window::height() const {
     return height;
 }
 
-void Window::setCursor(const Bitmap& picture, int hotX, int hotY) {
+bool Window::setCursor(const Bitmap& picture, int hotX, int hotY) {
     Surface surface = surfaceOf(picture);
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface.get(), hotX, hotY);
     if (cursor == nullptr) {
-        throw Error(std::string("cannot make a cursor: ") + SDL_GetError());
+        log("[Window] No cursor: {}", SDL_GetError());
+        return false;
     }
     SDL_SetCursor(cursor);
     if (_cursor != nullptr) {
         SDL_FreeCursor(_cursor);
     }
     _cursor = cursor;
+    return true;
 }
 
 void Window::showCursor(bool shown) {

@@ -47,8 +47,9 @@ public:
     int drawableWidth() const { return _gl.drawableWidth(); }
     int drawableHeight() const { return _gl.drawableHeight(); }
 
-    /// A cursor drawn from a picture, with its hot spot in the picture's pixels.
-    void setCursor(const Bitmap& picture, int hotX = 0, int hotY = 0);
+    /// A cursor drawn from a picture, with its hot spot in the picture's pixels. False where the system draws no
+    /// cursors of its own (the offscreen driver), which leaves the game playable.
+    bool setCursor(const Bitmap& picture, int hotX = 0, int hotY = 0);
     void showCursor(bool shown);
     void setIcon(const Bitmap& picture);
 

@@ -27,6 +27,8 @@ public:
         keys.push_back((event.isDown() ? "down " : "up ") + std::to_string(event.code));
     }
     void pointer(const PointerEvent& event) override { pointers.push_back(event); }
+    void pointerLeft() override { ++left; }
+    void resize(const Letterbox& letterbox) override { resized.push_back(letterbox); }
     void focus(bool focused) override { focusChanges.push_back(focused); }
     void error(std::string_view where, const std::exception& error) override {
         errors.push_back(std::string(where) + ": " + error.what());
@@ -36,6 +38,8 @@ public:
     std::vector<std::string> keys;
     std::vector<PointerEvent> pointers;
     std::vector<bool> focusChanges;
+    std::vector<Letterbox> resized;
+    int left = 0;
     std::vector<std::string> errors;
     bool throwInFrame = false;
 };
@@ -118,6 +122,56 @@ TEST_F(HostTest, TheMouseIsATouchInStageCoordinatesThroughTheLetterbox) {
     EXPECT_EQ(app.pointers[2].phase, TouchPhase::Moved);
     EXPECT_DOUBLE_EQ(app.pointers[2].x, 100);
     EXPECT_EQ(app.pointers[3].phase, TouchPhase::Ended);
+}
+
+TEST_F(HostTest, FingersAreTouchesWithIdsOfTheirOwnAndTheMouseLeavingIsNoticed) {
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 700;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    push(host, finger);
+    finger.tfinger.fingerId = 701;
+    push(host, finger);
+    finger.type = SDL_FINGERUP;
+    finger.tfinger.fingerId = 700;
+    push(host, finger);
+    push(host, windowEvent(SDL_WINDOWEVENT_LEAVE));
+    ASSERT_EQ(app.pointers.size(), 3u);
+    EXPECT_EQ(app.pointers[0].id, 1);
+    EXPECT_EQ(app.pointers[1].id, 2);
+    EXPECT_EQ(app.pointers[2].id, 1);
+    EXPECT_EQ(app.pointers[2].phase, TouchPhase::Ended);
+    EXPECT_DOUBLE_EQ(app.pointers[0].x, 160);
+    EXPECT_DOUBLE_EQ(app.pointers[0].y, 45);
+    EXPECT_EQ(app.left, 1);
+}
+
+TEST_F(HostTest, AWindowSizeTheDesktopForcesIsLetterboxed) {
+    host.setStageSize(320, 180);
+    host.window().setSize(640, 360);
+    host.pumpEvents();
+    EXPECT_EQ(host.window().width(), 640);
+    ASSERT_FALSE(app.resized.empty());
+    EXPECT_DOUBLE_EQ(app.resized.back().scale(), 2);
+
+    // A desktop that gives the window another shape: the stage keeps its own, with bars on two sides only.
+    host.window().setSize(800, 300);
+    host.pumpEvents();
+    const Letterbox& box = host.letterbox();
+    EXPECT_EQ(box.windowWidth, 800);
+    EXPECT_DOUBLE_EQ(box.scale(), 300.0 / 180);
+    EXPECT_DOUBLE_EQ(box.offsetX(), (800 - 320 * box.scale()) / 2);
+    EXPECT_DOUBLE_EQ(box.offsetY(), 0);
+    EXPECT_DOUBLE_EQ(box.stageX(box.windowX(100)), 100);
+    EXPECT_DOUBLE_EQ(box.viewport().height, box.drawableHeight);
+
+    host.window().setFullscreen(true);
+    EXPECT_TRUE(host.window().fullscreen());
+    host.window().setFullscreen(false);
+    host.window().setSize(320, 180);
+    host.pumpEvents();
+    EXPECT_DOUBLE_EQ(host.letterbox().scale(), 1);
 }
 
 TEST_F(HostTest, ErrorsInTimersAndFramesAreReportedAndTheLoopGoesOn) {
