@@ -27,10 +27,6 @@ Window::Options prepareVideo(const Host::Options& options) {
 }
 }  // namespace
 
-void HostApp::error(std::string_view where, const std::exception& error) {
-    log("[Host] Error in {}: {}", where, error.what());
-}
-
 Host::Host(const Options& options)
     : _pacer(options.frameRate),
       _window(std::make_unique<Window>(prepareVideo(options))),
@@ -40,11 +36,7 @@ Host::Host(const Options& options)
       _focusedRate(options.frameRate),
       _blurredRate(options.blurredFrameRate) {
     _system = readSystemInfo(options.organisation, options.application);
-    _keyboard.setTarget([this](KeyEvent& event) {
-        if (_app != nullptr) {
-            _app->key(event);
-        }
-    });
+    _keyboard.setTarget([this](KeyEvent& event) { _app->key(event); });
     updateLetterbox();
 }
 
@@ -84,19 +76,13 @@ void Host::updateLetterbox() {
 }
 
 void Host::guarded(std::string_view where, const std::function<void()>& body) {
+    auto report = [this, where](const std::exception& error) { _app->error(where, error); };
     try {
         body();
     } catch (const std::exception& error) {
-        if (_app != nullptr) {
-            _app->error(where, error);
-        } else {
-            HostApp().error(where, error);
-        }
+        report(error);
     } catch (...) {
-        const Error unknown("an exception that is not a std::exception");
-        if (_app != nullptr) {
-            _app->error(where, unknown);
-        }
+        report(Error("an exception that is not a std::exception"));
     }
 }
 
@@ -124,11 +110,7 @@ void Host::turn() {
 void Host::runFrame() {
     ++_frames;
     const Ms elapsed = _pacer.elapsed();
-    guarded("a frame", [this, elapsed] {
-        if (_app != nullptr) {
-            _app->frame(elapsed);
-        }
-    });
+    guarded("a frame", [this, elapsed] { _app->frame(elapsed); });
     if (draws()) {
         render();
         _window->gl().swap();
@@ -136,11 +118,7 @@ void Host::runFrame() {
 }
 
 void Host::render() {
-    guarded("drawing", [this] {
-        if (_app != nullptr) {
-            _app->render();
-        }
-    });
+    guarded("drawing", [this] { _app->render(); });
 }
 
 Ms Host::idleTime() const {
@@ -166,7 +144,7 @@ void Host::handle(const SDL_Event& event) {
     }
     switch (event.type) {
         case SDL_QUIT:
-            if (_app == nullptr || _app->quit()) {
+            if (_app->quit()) {
                 _quitting = true;
             }
             break;
@@ -202,16 +180,12 @@ void Host::handleWindow(const SDL_Event& event) {
             setFocus(true);
             break;
         case SDL_WINDOWEVENT_LEAVE:
-            if (_app != nullptr) {
-                _app->pointerLeft();
-            }
+            _app->pointerLeft();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             updateLetterbox();
-            if (_app != nullptr) {
-                _app->resize(_letterbox);
-            }
+            _app->resize(_letterbox);
             break;
         case SDL_WINDOWEVENT_CLOSE: {
             SDL_Event quit{};
@@ -236,9 +210,7 @@ void Host::setFocus(bool focused) {
     }
     const double rate = focused || _blurredRate <= 0 ? _focusedRate : _blurredRate;
     _pacer.setRate(rate);
-    if (_app != nullptr) {
-        _app->focus(focused);
-    }
+    _app->focus(focused);
 }
 
 void Host::handleKey(const SDL_Event& event) {
@@ -258,16 +230,14 @@ void Host::handleKey(const SDL_Event& event) {
 }
 
 void Host::handleMouse(const SDL_Event& event) {
-    if (_app == nullptr) {
-        return;
-    }
+    HostApp& app = *_app;
     if (event.type == SDL_MOUSEWHEEL) {
         if (event.wheel.which == SDL_TOUCH_MOUSEID) {
             return;
         }
         const double delta =
             event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
-        _app->wheel({delta, _mouseX, _mouseY});
+        app.wheel({delta, _mouseX, _mouseY});
         return;
     }
     if (event.type == SDL_MOUSEMOTION) {
@@ -276,7 +246,7 @@ void Host::handleMouse(const SDL_Event& event) {
         }
         _mouseX = _letterbox.stageX(event.motion.x);
         _mouseY = _letterbox.stageY(event.motion.y);
-        _app->pointer({MOUSE_TOUCH_ID, _mouseDown ? TouchPhase::Moved : TouchPhase::Hover, _mouseX, _mouseY});
+        app.pointer({MOUSE_TOUCH_ID, _mouseDown ? TouchPhase::Moved : TouchPhase::Hover, _mouseX, _mouseY});
         return;
     }
     if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
@@ -289,7 +259,7 @@ void Host::handleMouse(const SDL_Event& event) {
         return;
     }
     _mouseDown = down;
-    _app->pointer({MOUSE_TOUCH_ID, down ? TouchPhase::Began : TouchPhase::Ended, _mouseX, _mouseY});
+    app.pointer({MOUSE_TOUCH_ID, down ? TouchPhase::Began : TouchPhase::Ended, _mouseX, _mouseY});
 }
 
 void Host::handleFinger(const SDL_Event& event) {
@@ -303,9 +273,7 @@ void Host::handleFinger(const SDL_Event& event) {
             _fingers.push_back({finger, _nextFingerId++, x, y});
             known = _fingers.end() - 1;
         }
-        if (_app != nullptr) {
-            _app->pointer({known->id, TouchPhase::Began, x, y});
-        }
+        _app->pointer({known->id, TouchPhase::Began, x, y});
         return;
     }
     if (known == _fingers.end()) {
@@ -317,23 +285,17 @@ void Host::handleFinger(const SDL_Event& event) {
     if (event.type == SDL_FINGERUP) {
         _fingers.erase(known);
     }
-    if (_app != nullptr) {
-        _app->pointer({id, event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, x, y});
-    }
+    _app->pointer({id, event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, x, y});
 }
 
 void Host::releaseTouches() {
     if (_mouseDown) {
         _mouseDown = false;
-        if (_app != nullptr) {
-            _app->pointer({MOUSE_TOUCH_ID, TouchPhase::Ended, _mouseX, _mouseY});
-        }
+        _app->pointer({MOUSE_TOUCH_ID, TouchPhase::Ended, _mouseX, _mouseY});
     }
     const auto fingers = std::exchange(_fingers, {});
     for (const Finger& finger : fingers) {
-        if (_app != nullptr) {
-            _app->pointer({finger.id, TouchPhase::Ended, finger.x, finger.y});
-        }
+        _app->pointer({finger.id, TouchPhase::Ended, finger.x, finger.y});
     }
 }
 

@@ -39,9 +39,9 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    /// The app the host drives; it must outlive the host's use of it.
-    void setApp(HostApp* app) { _app = app; }
-    HostApp* app() const { return _app; }
+    /// The app the host drives, which must outlive the host's use of it; null for one that does nothing.
+    void setApp(HostApp* app) { _app = app != nullptr ? app : &_idle; }
+    HostApp& app() const { return *_app; }
 
     Window& window() { return *_window; }
     Keyboard& keyboard() { return _keyboard; }
@@ -95,7 +95,8 @@ private:
     /// Runs `body`; reports an exception from it to the app.
     void guarded(std::string_view where, const std::function<void()>& body);
 
-    HostApp* _app = nullptr;
+    HostApp _idle;
+    HostApp* _app = &_idle;
     std::unique_ptr<Window> _window;
     Keyboard _keyboard;
     Pads _pads;

@@ -45,7 +45,6 @@ public:
 };
 
 void push(TestHost& host, SDL_Event event) {
-    event.key.windowID = host.window().id();
     SDL_PushEvent(&event);
     host.pumpEvents();
 }
