@@ -24,7 +24,8 @@ public:
         }
     }
     void key(KeyEvent& event) override {
-        keys.push_back((event.isDown() ? "down " : "up ") + std::to_string(event.code));
+        keys.push_back((event.isDown() ? "down " : "up ") + std::to_string(event.code) +
+                       (event.repeat ? " again" : ""));
     }
     void pointer(const PointerEvent& event) override { pointers.push_back(event); }
     void pointerLeft() override { ++left; }
@@ -72,13 +73,16 @@ protected:
     TestHost host{{.window = {.width = 320, .height = 180}}};
 };
 
-TEST_F(HostTest, HeldKeysAreReleasedWhenTheWindowLosesFocus) {
+TEST_F(HostTest, KeysRepeatFlaggedAndHeldOnesAreReleasedWhenTheWindowLosesFocus) {
     push(host, keyEvent(SDL_KEYDOWN, SDLK_w));
+    SDL_Event repeat = keyEvent(SDL_KEYDOWN, SDLK_w);
+    repeat.key.repeat = 1;
+    push(host, repeat);
     push(host, keyEvent(SDL_KEYDOWN, SDLK_LGUI));  // has no number: never delivered
     push(host, keyEvent(SDL_KEYDOWN, SDLK_SPACE));
     push(host, keyEvent(SDL_KEYUP, SDLK_SPACE));
     push(host, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    EXPECT_EQ(app.keys, (std::vector<std::string>{"down 87", "down 32", "up 32", "up 87"}));
+    EXPECT_EQ(app.keys, (std::vector<std::string>{"down 87", "down 87 again", "down 32", "up 32", "up 87"}));
     EXPECT_EQ(app.focusChanges, std::vector<bool>{false});
     EXPECT_TRUE(host.keyboard().held().empty());
 }
