@@ -9,10 +9,13 @@ find_package(Freetype REQUIRED)
 find_package(Boost REQUIRED COMPONENTS stacktrace_backtrace)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# Debian's libsquish.pc names an include folder that does not exist, so find the library alone.
+find_library(SQUISH_LIBRARY squish REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(mpg123 REQUIRED IMPORTED_TARGET libmpg123)
+pkg_check_modules(jxr REQUIRED IMPORTED_TARGET libjxr)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)

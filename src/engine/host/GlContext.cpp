@@ -11,14 +11,10 @@ void initVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Error(std::string("no video: ") + SDL_GetError());
     }
-    // The GL driver stays loaded for the run. SDL would unload it with the last window, and a driver unloaded
-    // with its state still allocated looks like a leak to the sanitizer.
-    static bool loaded = false;
+    // Keep the GL driver loaded for the whole run, so that closing the last window does not unload it.
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
     if (!loaded) {
-        if (SDL_GL_LoadLibrary(nullptr) != 0) {
-            throw Error(std::string("no OpenGL library: ") + SDL_GetError());
-        }
-        loaded = true;
+        throw Error(std::string("no OpenGL ES driver: ") + SDL_GetError());
     }
 }
 }  // namespace

@@ -1,0 +1,83 @@
+#include "engine/audio/SoundLoader.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+SoundLoader::SoundLoader() : _thread([this] { run(); }) {}
+
+SoundLoader::~SoundLoader() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+    }
+    _wake.notify_all();
+    _thread.join();
+}
+
+void SoundLoader::load(std::shared_ptr<SoundData> data) {
+    {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(data));
+    }
+    _wake.notify_one();
+}
+
+bool SoundLoader::busy() const {
+    std::lock_guard lock(_mutex);
+    return !_queue.empty() || _working > 0 || !_done.empty();
+}
+
+void SoundLoader::collect(const std::function<void(SoundData&)>& settled) {
+    std::vector<Result> done;
+    {
+        std::lock_guard lock(_mutex);
+        done.swap(_done);
+    }
+    for (Result& result : done) {
+        if (result.decoded) {
+            result.data->settle(std::move(*result.decoded));
+        } else {
+            log("[Sound] {}", result.error);
+            result.data->fail();
+        }
+        settled(*result.data);
+    }
+}
+
+void SoundLoader::wait(const std::function<void(SoundData&)>& settled) {
+    {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _queue.empty() && _working == 0; });
+    }
+    collect(settled);
+}
+
+void SoundLoader::run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_stopping) {
+            return;
+        }
+        std::shared_ptr<SoundData> data = std::move(_queue.front());
+        _queue.pop_front();
+        ++_working;
+        lock.unlock();
+        Result result{data, std::nullopt, {}};
+        try {
+            result.decoded = SoundData::decode(data->path());
+        } catch (const std::exception& error) {
+            result.error = error.what();
+        }
+        lock.lock();
+        _done.push_back(std::move(result));
+        --_working;
+        if (_queue.empty() && _working == 0) {
+            _idle.notify_all();
+        }
+    }
+}
+
+}  // namespace engine
