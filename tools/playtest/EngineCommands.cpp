@@ -7,8 +7,9 @@
 #include <iostream>
 
 #include "Driver.h"
-#include "PngFile.h"
 #include "engine/core/Numbers.h"
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
 
 namespace playtest {
 
@@ -293,7 +294,7 @@ void addWindow(Driver& driver, const std::shared_ptr<Input>& input) {
         if (args.size() != 1) {
             return false;
         }
-        writePng(args[0], readFrame(driver.host()));
+        engine::writeFile(args[0], engine::encodePng(readFrame(driver.host())));
         driver.checkErrors();
         return true;
     });

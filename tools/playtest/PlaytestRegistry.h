@@ -3,7 +3,6 @@
 /// game adds its own (click by name, match, spawn, slot, and fields such as gold or wave) when it boots under the
 /// driver. A later command of the same name is tried first and may decline arguments it does not take.
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -39,9 +38,6 @@ public:
     nlohmann::ordered_json state() const;
     /// Throws Failure for an unknown command or arguments that no command of that name takes.
     void run(const std::string& name, const Args& args) const;
-
-    /// Starts recording the mix into a WAV file; the sound layer sets it. Without it `--wav` is refused.
-    std::function<void(const std::filesystem::path&)> recordMix;
 
 private:
     std::vector<std::pair<std::string, Field>> _fields;

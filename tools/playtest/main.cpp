@@ -7,6 +7,7 @@
 #include "Driver.h"
 #include "Options.h"
 #include "SketchApp.h"
+#include "engine/audio/SoundMaster.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/host/Fatal.h"
@@ -46,20 +47,21 @@ int play(const playtest::Options& options) {
     playtest::Driver driver(host, app);
     app.addFields(driver.registry());
     if (!options.wav.empty()) {
-        if (!driver.registry().recordMix) {
-            throw playtest::Failure("--wav: this build has no mixer to record");
-        }
-        driver.registry().recordMix(options.wav);
+        engine::soundMaster().recordTo(options.wav.string());
     }
 
+    int status = 0;
     if (options.script == "-") {
-        return driver.run(std::cin, "stdin");
+        status = driver.run(std::cin, "stdin");
+    } else {
+        std::ifstream script(options.script);
+        if (!script) {
+            throw playtest::Failure("cannot read " + options.script);
+        }
+        status = driver.run(script, options.script);
     }
-    std::ifstream script(options.script);
-    if (!script) {
-        throw playtest::Failure("cannot read " + options.script);
-    }
-    return driver.run(script, options.script);
+    engine::soundMaster().stopRecording();
+    return status;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/audio/SoundMaster.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/io/Paths.h"
 
 namespace engine {
 
@@ -35,13 +37,18 @@ Host::Host(const Options& options)
       _stageHeight(options.stageHeight),
       _focusedRate(options.frameRate),
       _blurredRate(options.blurredFrameRate) {
-    _system = readSystemInfo(options.organisation, options.application);
+    setSystem(readSystemInfo(options.organisation, options.application));
     _keyboard.setTarget([this](KeyEvent& event) { _app->key(event); });
     updateLetterbox();
 }
 
 Host::~Host() {
     _keyboard.setTarget({});
+}
+
+void Host::setSystem(SystemInfo system) {
+    _system = std::move(system);
+    Paths::set({_system.applicationFolder, _system.storageFolder});
 }
 
 void Host::setFrameRate(double rate) {
@@ -101,6 +108,7 @@ void Host::turn() {
         }
     }
     guarded("a tween", [] { tweens().update(); });
+    guarded("the sound", [] { soundMaster().update(); });
     if (_pacer.take(now)) {
         runFrame();
     }
@@ -115,6 +123,7 @@ void Host::runFrame() {
         render();
         _window->gl().swap();
     }
+    guarded("the sound", [this, elapsed] { framed(elapsed); });
 }
 
 void Host::render() {

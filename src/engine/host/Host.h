@@ -1,7 +1,8 @@
 #pragma once
 /// The part of a host that both kinds share: the window, the input devices and one turn of the loop. A turn
-/// answers the waiting events, fires the wall timers, steps the tweens, runs a frame when one is due, and lets go
-/// of what was retired. An exception at any event, timer or frame is reported to the app and the turn goes on.
+/// answers the waiting events, fires the wall timers, steps the tweens and the sound, runs a frame when one is due,
+/// and lets go of what was retired. An exception at any event, timer or frame is reported to the app and the turn goes
+/// on.
 
 #include <functional>
 #include <memory>
@@ -47,7 +48,8 @@ public:
     Keyboard& keyboard() { return _keyboard; }
     Pads& pads() { return _pads; }
     const SystemInfo& system() const { return _system; }
-    void setSystem(SystemInfo system) { _system = std::move(system); }
+    /// Also sets the folders that the file layer reads and writes.
+    void setSystem(SystemInfo system);
     UrlOpener& urls() { return *_urls; }
     void setUrlOpener(std::shared_ptr<UrlOpener> urls) { _urls = std::move(urls); }
 
@@ -79,6 +81,8 @@ protected:
     Ms idleTime() const;
     /// Whether a frame that ran also draws and shows itself.
     virtual bool draws() const { return true; }
+    /// After each frame, with the time it covered.
+    virtual void framed(Ms elapsed) { (void)elapsed; }
 
     FramePacer _pacer;
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/audio/SoundMaster.h"
 #include "engine/core/Clock.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ private:
 
 SdlHost::SdlHost(const Options& options) : Host(options) {
     setClock(std::make_shared<SystemClock>());
+    setSoundMaster(make<SoundMaster>(SoundOutput::System));
     // The loop paces itself; waiting on the display would tie the game's rate to its refresh.
     window().gl().setSwapInterval(0);
 }

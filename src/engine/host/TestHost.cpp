@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/SoundMaster.h"
+
 namespace engine {
 
 namespace {
@@ -16,12 +18,23 @@ Host::Options offscreen(Host::Options options) {
 }
 }  // namespace
 
-TestHost::TestHost(Options options) : Host(offscreen(std::move(options))), _clock(std::make_shared<ManualClock>()) {
+TestHost::TestHost(Options options)
+    : Host(offscreen(std::move(options))),
+      _clock(std::make_shared<ManualClock>()),
+      _settle([] { soundMaster().waitForLoads(); }) {
     setClock(_clock);
+    setSoundMaster(make<SoundMaster>(SoundOutput::Loopback));
     pads().setFilter([this](int instanceId) { return _virtualPads.owns(instanceId); });
 }
 
+void TestHost::framed(Ms elapsed) {
+    soundMaster().render(elapsed);
+}
+
 void TestHost::step() {
+    if (_settle) {
+        _settle();
+    }
     _clock->set(std::max(_clock->now(), _pacer.nextAt(_clock->now())));
     turn();
 }

@@ -1,7 +1,8 @@
 #pragma once
 /// The host of tests and the playtest driver: a window that is never shown (SDL's "offscreen" driver still gives a
-/// GL context), no sound device, only virtual pads, and a manual clock that moves exactly one frame interval a
-/// frame, so that the same input gives the same run every time.
+/// GL context), a mixer that renders into memory instead of a sound device, only virtual pads, and a manual clock
+/// that moves exactly one frame interval a frame. Before the clock moves, whatever is decoding is finished, so
+/// that the same input gives the same run every time, however fast the machine.
 
 #include <memory>
 
@@ -22,17 +23,22 @@ public:
     void run(Ms duration);
     /// Whether frames draw and swap; off by default, as a playtest draws only for shots.
     void setDrawing(bool drawing) { _drawing = drawing; }
+    /// Finishes the files still decoding; the sound files by default. The game adds its own loaders.
+    void setSettle(std::function<void()> settle) { _settle = std::move(settle); }
 
     ManualClock& time() { return *_clock; }
     VirtualPads& virtualPads() { return _virtualPads; }
 
 protected:
     bool draws() const override { return _drawing; }
+    /// The mixer is driven frame by frame, as a sound device would pull it.
+    void framed(Ms elapsed) override;
 
 private:
     std::shared_ptr<ManualClock> _clock;
     VirtualPads _virtualPads;
     bool _drawing = false;
+    std::function<void()> _settle;
 };
 
 }  // namespace engine
