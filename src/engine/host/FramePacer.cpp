@@ -24,7 +24,7 @@ bool FramePacer::take(Ms now) {
         _base = now;
         _frame = 1;
         _last = now;
-        _elapsed = interval();
+        _elapsed = Ms(0);  // the first frame follows no other
         return true;
     }
     if (now < dueAt(_frame)) {

@@ -158,10 +158,4 @@ void Pads::close(int instanceId) {
     }
 }
 
-void Pads::closeAll() {
-    while (!_devices.empty()) {
-        close(_devices.back()->id());
-    }
-}
-
 }  // namespace engine

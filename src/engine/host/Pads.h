@@ -95,8 +95,6 @@ public:
 
     /// Takes the controller events of one SDL event; returns whether it was one.
     bool handle(const SDL_Event& event);
-    /// Closes every pad, reporting each as removed.
-    void closeAll();
 
 private:
     void open(int deviceIndex);

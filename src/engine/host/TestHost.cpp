@@ -19,9 +19,9 @@ Host::Options offscreen(Host::Options options) {
 }  // namespace
 
 TestHost::TestHost(Options options)
-    : Host(offscreen(std::move(options))),
-      _clock(std::make_shared<ManualClock>()),
-      _settle([] { soundMaster().waitForLoads(); }) {
+    : Host(offscreen(std::move(options))), _clock(std::make_shared<ManualClock>()), _settles{[] {
+          soundMaster().waitForLoads();
+      }} {
     setClock(_clock);
     setSoundMaster(make<SoundMaster>(SoundOutput::Loopback));
     pads().setFilter([this](int instanceId) { return _virtualPads.owns(instanceId); });
@@ -32,8 +32,8 @@ void TestHost::framed(Ms elapsed) {
 }
 
 void TestHost::step() {
-    if (_settle) {
-        _settle();
+    for (const auto& settle : _settles) {
+        settle();
     }
     _clock->set(std::max(_clock->now(), _pacer.nextAt(_clock->now())));
     turn();

@@ -4,7 +4,9 @@
 /// that moves exactly one frame interval a frame. Before the clock moves, whatever is decoding is finished, so
 /// that the same input gives the same run every time, however fast the machine.
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/host/Host.h"
@@ -23,8 +25,9 @@ public:
     void run(Ms duration);
     /// Whether frames draw and swap; off by default, as a playtest draws only for shots.
     void setDrawing(bool drawing) { _drawing = drawing; }
-    /// Finishes the files still decoding; the sound files by default. The game adds its own loaders.
-    void setSettle(std::function<void()> settle) { _settle = std::move(settle); }
+    /// Adds a way to finish files still decoding, run before the clock moves; the sound files' is there from the
+    /// start, and the game adds its loaders'.
+    void addSettle(std::function<void()> settle) { _settles.push_back(std::move(settle)); }
 
     ManualClock& time() { return *_clock; }
     VirtualPads& virtualPads() { return _virtualPads; }
@@ -38,7 +41,7 @@ private:
     std::shared_ptr<ManualClock> _clock;
     VirtualPads _virtualPads;
     bool _drawing = false;
-    std::function<void()> _settle;
+    std::vector<std::function<void()>> _settles;
 };
 
 }  // namespace engine
