@@ -1,0 +1,27 @@
+#pragma once
+/// The command line of `playtest`:
+/// playtest [--size 1280x720] [--device NAME] [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] SCRIPT|-
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace playtest {
+
+struct Options {
+    int width = 1280;
+    int height = 720;
+    std::string device = "desktop";
+    std::string language;
+    std::uint64_t seed = 1;
+    /// Saves and the error log; a new temporary folder when not given.
+    std::filesystem::path home;
+    std::filesystem::path wav;
+    /// "-" for standard input.
+    std::string script;
+};
+
+/// Throws Failure with a usage message for a bad command line.
+Options parseOptions(int argc, char** argv);
+
+}  // namespace playtest
