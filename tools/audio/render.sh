@@ -1,7 +1,7 @@
 #!/bin/bash
 # render.sh SCORE.abc OUT.mp3 [STEM_DIR]
 # Plays each voice alone, sets its tone and level by its name, then mixes and masters.
-# A score loops unless it has the line "%once". It needs one tempo, and each "V:name" on a line of its own.
+# A score loops unless it has the line "%once". A line "%level VOICE DB" moves that voice's level in this score. It needs one tempo, and each "V:name" on a line of its own.
 # The same score and sound font give the same bytes; OUT.mp3 is written only when all went well.
 # SOUND_FONT overrides the General MIDI font (by default the FluidR3 font of fluid-soundfont-gm).
 set -euo pipefail
@@ -28,12 +28,13 @@ desk() {
     strings) echo -28  0.3  -5 highpass 160 ;;
     choir)   echo -26 -0.2  -4 highpass 200 equalizer 2500 1q 2 ;;
     fiddle)  echo -19  0.2  -7 highpass 250 equalizer 2800 1q 2 lowpass 9000 ;;
-    accordion) echo -22 -0.3 -9 highpass 150 equalizer 3000 1q 2 ;;
+    accordion) echo -20 -0.3 -9 highpass 150 equalizer 3000 1q 2 ;;
     upright) echo -24  0  -40 highpass 40 equalizer 700 1q 3 lowpass 3500 ;;
     gtr)     echo -24 -0.6 -12 $early highpass 120 equalizer 3000 1q 2 ;;
     gtr2)    echo -25  0.6 -12 $early highpass 120 equalizer 2500 1q 2 ;;
     lead2)   echo -21  0.35 -7 $early highpass 180 overdrive 8 10 gain -6 lowpass 5000 echo 1 0.7 211 0.2 ;;
-    brass)   echo -23 -0.2 -10 highpass 120 equalizer 1500 1q 2 ;;
+    riff)    echo -21  0.2 -20 $early $amp ;;
+    brass)   echo -21 -0.2 -10 highpass 120 equalizer 1500 1q 2 ;;
     drums)   echo -23  0   -15 highpass 50 bass -3 100 equalizer 220 1q 3 equalizer 3000 1q 3 ;;
     cymbals) echo -31  0   -15 highpass 400 ;;
     *)       die "no voice called $1 in the band" ;;
@@ -58,6 +59,7 @@ float=(-e float -b 32)
 stem() {
   local v=$1 s=$tmp/$1 row level pan wet tone
   row=$(desk "$v"); read -r level pan wet tone <<< "$row"
+  level=$(calc "$level + $(awk -v v="$v" '$1 == "%level" && $2 == v { d += $3 } END { print d + 0 }' "$score")")
   awk -F'[: ]+' -v v="$v" '/^V:/ { now = $2 } now == "" || now == v' "$score" > "$s.abc"
   abc2midi "$s.abc" -o "$s.mid" > "$s.log"
   if grep -Ei 'warning|error' "$s.log" >&2; then die "abc2midi complained about voice $v"; fi
