@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "bake/Command.h"
+#include "engine/core/Error.h"
+#include "engine/display/text/BitmapFont.h"
+#include "engine/display/text/Utf8.h"
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
+#include "hearth/data/XMLCache.h"
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BakeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _folder = fs::temp_directory_path() / ("bake-" + std::to_string(getpid()) + "-" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    std::string write(const std::string& name, const std::string& text) const {
+        engine::writeText(_folder / name, text);
+        return (_folder / name).string();
+    }
+
+    fs::path _folder;
+};
+
+TEST_F(BakeTest, theDataCacheHoldsEachDocumentUnderItsName) {
+    const std::string game = write("game.xml", "<game/>");
+    const std::string waves = write("waves.xml", "<waves><wave/></waves>");
+    const std::string out = (_folder / "app/data/campaign.dat").string();
+    bakeData({out, game, waves});
+
+    const auto texts = hearth::XMLCache::decode(engine::readFile(out), out);
+    EXPECT_EQ(texts, (std::map<std::string, std::string>{{"game", "<game/>"}, {"waves", "<waves><wave/></waves>"}}));
+}
+
+TEST_F(BakeTest, aBrokenSourceStopsTheBakeWithItsFileAndLine) {
+    const std::string broken = write("enemies.xml", "<enemies>\n  <goblin hp=\"3\">\n</enemies>\n");
+    const std::string table = write("allTranslations.tsv", "\tENGLISH SOURCE\nBTN_PLAY\tPlay\nBTN_BACK\tBack = home\n");
+    const std::vector<std::pair<std::function<void()>, std::pair<std::string, std::string>>> cases = {
+        {[&] {
+             bakeData({(_folder / "campaign.dat").string(), write("game.xml", "<game/>"), broken});
+         },
+         {broken, "line 3"}},
+        {[&] {
+             bakeStrings({table, (_folder / "locale").string()});
+         },
+         {table, "line 3"}},
+    };
+    for (const auto& [run, where] : cases) {
+        try {
+            run();
+            ADD_FAILURE() << where.first << " must stop the bake";
+        } catch (const engine::FileError& error) {
+            EXPECT_EQ(error.path(), where.first);
+            EXPECT_NE(std::string(error.what()).find(where.second), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_FALSE(engine::fileExists(_folder / "campaign.dat"));
+    EXPECT_FALSE(engine::fileExists(_folder / "locale/en_US/strings.txt"));
+}
+
+TEST_F(BakeTest, theFontCarriesTheFiveLanguagesInBothDefinitions) {
+    bakeFont({FONT_SOURCE, _folder.string(), "lilita"});
+    const std::string needed = "AÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖŒÙÚÛÜŸ ßàéèçñöüœ¡¿«»“”‘’„…–—€";
+    for (const char* name : {"lilita-hd", "lilita"}) {
+        const fs::path file = _folder / (std::string(name) + ".fnt");
+        const engine::BitmapFont font = engine::BitmapFont::parse(engine::readText(file), file.string());
+        ASSERT_EQ(font.pages().size(), 1u);
+        const engine::Bitmap page = engine::decodePng(engine::readFile(_folder / font.pages()[0]), name);
+        EXPECT_EQ(page.width, font.pageWidth());
+        EXPECT_EQ(page.height, font.pageHeight());
+
+        const engine::BitmapGlyph* plain = font.glyph(U'E');
+        ASSERT_NE(plain, nullptr);
+        for (char32_t id : engine::decodeUtf8(needed)) {
+            const engine::BitmapGlyph* glyph = font.glyph(id);
+            ASSERT_NE(glyph, nullptr) << name << " lacks U+" << std::hex << static_cast<unsigned>(id);
+            EXPECT_GT(glyph->xAdvance, 0);
+            EXPECT_LE(glyph->x + glyph->width, page.width);
+            EXPECT_LE(glyph->y + glyph->height, page.height);
+        }
+        // An accent stands above the capital, on the same baseline.
+        const engine::BitmapGlyph* accented = font.glyph(U'É');
+        EXPECT_LT(accented->yOffset, plain->yOffset);
+        EXPECT_EQ(accented->yOffset + accented->height, plain->yOffset + plain->height);
+    }
+    const auto hd = engine::BitmapFont::parse(engine::readText(_folder / "lilita-hd.fnt"), "hd");
+    const auto standard = engine::BitmapFont::parse(engine::readText(_folder / "lilita.fnt"), "standard");
+    EXPECT_EQ(hd.size(), 2 * standard.size());
+}
+
+}  // namespace
+}  // namespace bake

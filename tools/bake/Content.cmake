@@ -1,0 +1,106 @@
+# The `content` target: everything of the application folder that is baked from the sources in art/, audio/, data/
+# and locale/. Each output is its own command with its real sources, so a change re-bakes only what it feeds.
+#
+# One build folder bakes; another preset (the sanitised one) names it in RIFFWARDEN_CONTENT_FROM, asks it to bake,
+# and links its own application folder's content to that one, so the content is baked once for both.
+
+set(RIFFWARDEN_CONTENT_FROM "" CACHE PATH "A build folder whose baked content this one shares, instead of baking")
+option(RIFFWARDEN_LOOSE_DATA "Developer builds: put the data documents loose beside the data cache, where they win" OFF)
+
+set(RIFFWARDEN_FONT /usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf
+    CACHE FILEPATH "The typeface that the game's bitmap font is drawn from (fonts-league-spartan)")
+set(content_folders assets data locale)
+
+if(RIFFWARDEN_CONTENT_FROM)
+    foreach(folder ${content_folders})
+        file(MAKE_DIRECTORY ${RIFFWARDEN_APP_DIR})
+        file(CREATE_LINK ${RIFFWARDEN_CONTENT_FROM}/app/${folder} ${RIFFWARDEN_APP_DIR}/${folder} SYMBOLIC)
+    endforeach()
+    cmake_path(GET RIFFWARDEN_CONTENT_FROM FILENAME content_preset)
+    add_custom_target(content ALL
+        COMMAND test -f ${RIFFWARDEN_CONTENT_FROM}/build.ninja || ${CMAKE_COMMAND} --preset ${content_preset}
+        COMMAND ${CMAKE_COMMAND} --build ${RIFFWARDEN_CONTENT_FROM} --target content
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Content: shared with ${RIFFWARDEN_CONTENT_FROM}"
+        USES_TERMINAL
+        VERBATIM)
+    return()
+endif()
+
+set(content_outputs)
+set(audio_tools ${PROJECT_SOURCE_DIR}/tools/audio)
+set(sounds ${RIFFWARDEN_APP_DIR}/assets/sounds)
+
+# Music: each score becomes the MP3 of its name.
+file(GLOB scores CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/audio/music/*.abc)
+foreach(score ${scores})
+    cmake_path(GET score STEM name)
+    add_custom_command(OUTPUT ${sounds}/${name}.mp3
+        COMMAND ${audio_tools}/render.sh ${score} ${sounds}/${name}.mp3 > /dev/null
+        DEPENDS ${score} ${audio_tools}/render.sh
+        COMMENT "Sound: music ${name}")
+    list(APPEND content_outputs ${sounds}/${name}.mp3)
+endforeach()
+
+# Effects: each recipe becomes the file its id names.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${audio_tools}/effects.sh)
+execute_process(COMMAND ${audio_tools}/effects.sh --list OUTPUT_VARIABLE effects COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" effects "${effects}")
+foreach(effect ${effects})
+    if(effect MATCHES "^([^ ]+) (.+)$")
+        set(id ${CMAKE_MATCH_1})
+        set(file ${sounds}/${CMAKE_MATCH_2})
+        add_custom_command(OUTPUT ${file}
+            COMMAND ${audio_tools}/effects.sh ${sounds} ${id}
+            DEPENDS ${audio_tools}/effects.sh
+            COMMENT "Sound: effect ${id}")
+        list(APPEND content_outputs ${file})
+    endif()
+endforeach()
+
+# The data cache, from the six documents the game reads.
+set(data_documents game followers enemies store waves waves_day2)
+list(TRANSFORM data_documents PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE data_sources)
+list(TRANSFORM data_sources APPEND .xml)
+add_custom_command(OUTPUT ${RIFFWARDEN_APP_DIR}/data/campaign.dat
+    COMMAND bake data ${RIFFWARDEN_APP_DIR}/data/campaign.dat ${data_sources}
+    DEPENDS bake ${data_sources}
+    COMMENT "Data: campaign.dat")
+list(APPEND content_outputs ${RIFFWARDEN_APP_DIR}/data/campaign.dat)
+if(RIFFWARDEN_LOOSE_DATA)
+    foreach(source ${data_sources})
+        cmake_path(GET source FILENAME name)
+        add_custom_command(OUTPUT ${RIFFWARDEN_APP_DIR}/data/${name}
+            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${RIFFWARDEN_APP_DIR}/data/${name}
+            DEPENDS ${source}
+            COMMENT "Data: loose ${name}")
+        list(APPEND content_outputs ${RIFFWARDEN_APP_DIR}/data/${name})
+    endforeach()
+endif()
+
+# The five string files, from the translation table; a build without the table has no strings to bake.
+file(GLOB translation_table CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/locale/allTranslations.tsv)
+if(translation_table)
+    set(string_files)
+    foreach(locale en_US de_DE es_ES fr_FR it_IT)
+        list(APPEND string_files ${RIFFWARDEN_APP_DIR}/locale/${locale}/strings.txt)
+    endforeach()
+    add_custom_command(OUTPUT ${string_files}
+        COMMAND bake strings ${translation_table} ${RIFFWARDEN_APP_DIR}/locale
+        DEPENDS bake ${translation_table}
+        COMMENT "Strings: the five languages")
+    list(APPEND content_outputs ${string_files})
+endif()
+
+# The bitmap font of captions and labels, in both definitions.
+set(font_files)
+foreach(file lilita-hd.fnt lilita-hd.png lilita.fnt lilita.png)
+    list(APPEND font_files ${RIFFWARDEN_APP_DIR}/assets/fonts/${file})
+endforeach()
+add_custom_command(OUTPUT ${font_files}
+    COMMAND bake font ${RIFFWARDEN_FONT} ${RIFFWARDEN_APP_DIR}/assets/fonts lilita
+    DEPENDS bake ${RIFFWARDEN_FONT}
+    COMMENT "Font: lilita")
+list(APPEND content_outputs ${font_files})
+
+add_custom_target(content ALL DEPENDS ${content_outputs})

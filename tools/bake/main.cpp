@@ -1,0 +1,49 @@
+#include <cstdio>
+#include <exception>
+#include <span>
+#include <string_view>
+
+#include "bake/Command.h"
+
+namespace {
+
+constexpr bake::Command COMMANDS[] = {
+    {"data", "OUT.dat DOCUMENT.xml...    the data cache from the data documents", 2, bake::bakeData},
+    {"strings", "TABLE.tsv OUT_FOLDER       the five string files from the translation table", 2, bake::bakeStrings},
+    {"font", "FONT.otf OUT_FOLDER NAME   the bitmap font's page and description, in both definitions", 3,
+     bake::bakeFont},
+};
+
+int usage() {
+    std::fputs("usage: bake COMMAND ARGS...\n", stderr);
+    for (const bake::Command& command : COMMANDS) {
+        std::fprintf(stderr, "  bake %s %s\n", command.name, command.usage);
+    }
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::span<char*> words(argv, static_cast<std::size_t>(argc));
+    if (words.size() < 2) {
+        return usage();
+    }
+    for (const bake::Command& command : COMMANDS) {
+        if (std::string_view(words[1]) != command.name) {
+            continue;
+        }
+        bake::Arguments arguments(words.begin() + 2, words.end());
+        if (static_cast<int>(arguments.size()) < command.arguments) {
+            return usage();
+        }
+        try {
+            command.run(arguments);
+            return 0;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "bake %s: %s\n", command.name, error.what());
+            return 1;
+        }
+    }
+    return usage();
+}
