@@ -19,5 +19,6 @@ struct Command {
 void bakeData(const Arguments& arguments);
 void bakeStrings(const Arguments& arguments);
 void bakeFont(const Arguments& arguments);
+void bakeAtlas(const Arguments& arguments);
 
 }  // namespace bake

@@ -12,6 +12,9 @@ constexpr bake::Command COMMANDS[] = {
     {"strings", "TABLE.tsv OUT_FOLDER       the five string files from the translation table", 2, bake::bakeStrings},
     {"font", "FONT.otf OUT_FOLDER NAME   the bitmap font's page and description, in both definitions", 3,
      bake::bakeFont},
+#ifdef BAKE_ATLASES
+    {"atlas", "TABLE ART_FOLDER APP_FOLDER NAME   one atlas of the table, in both definitions", 4, bake::bakeAtlas},
+#endif
 };
 
 int usage() {
