@@ -20,5 +20,6 @@ void bakeData(const Arguments& arguments);
 void bakeStrings(const Arguments& arguments);
 void bakeFont(const Arguments& arguments);
 void bakeAtlas(const Arguments& arguments);
+void bakePreview(const Arguments& arguments);
 
 }  // namespace bake

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bake/Command.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr bake::Command COMMANDS[] = {
 #ifdef BAKE_ATLASES
     {"atlas", "TABLE ART_FOLDER APP_FOLDER NAME   one atlas of the table, in both definitions", 4, bake::bakeAtlas},
 #endif
+    {"preview", "NAME OUT.png [APP_FOLDER]  an atlas as a sheet, each region outlined and named", 2, bake::bakePreview},
 };
 
 int usage() {
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         if (static_cast<int>(arguments.size()) < command.arguments) {
             return usage();
         }
+        // The baker speaks through its errors; the engine's trace would only list the packer's trial fits.
+        engine::setLogSink({});
         try {
             command.run(arguments);
             return 0;
