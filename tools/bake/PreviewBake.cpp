@@ -16,12 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int CHECKER = 16;         // pixels of the transparency checkerboard
-constexpr double LABEL_SIZE = 11;   // pixels
-constexpr double OUTLINE = 1;       // pixels
+constexpr int CHECKER = 16;        // pixels of the transparency checkerboard
+constexpr double LABEL_SIZE = 11;  // pixels
+constexpr double OUTLINE = 1;      // pixels
 
 /// The application folder beside the baker, where the build puts it.
-fs::path defaultApplicationFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "app"; }
+fs::path defaultApplicationFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "app";
+}
 
 /// The atlas's description and image, in the high definition; a compressed atlas's plain twin.
 std::pair<fs::path, fs::path> atlasFiles(const fs::path& app, const std::string& name) {

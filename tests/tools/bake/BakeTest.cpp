@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "bake/AtlasTable.h"
 #include "bake/Command.h"
+#include "bake/Svg.h"
 #include "engine/core/Error.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/display/text/Utf8.h"
@@ -98,6 +100,35 @@ TEST_F(BakeTest, theFontCarriesTheFiveLanguagesInBothDefinitions) {
     const auto hd = engine::BitmapFont::parse(engine::readText(_folder / "lilita-hd.fnt"), "hd");
     const auto standard = engine::BitmapFont::parse(engine::readText(_folder / "lilita.fnt"), "standard");
     EXPECT_EQ(hd.size(), 2 * standard.size());
+}
+
+TEST_F(BakeTest, eachPieceIsDrawnAloneInItsPlaceOnTheWholeCanvas) {
+    const std::string pieces =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+        "<defs><g id='head_blink' data-swaps='head'><rect x='20' y='0' width='10' height='10' "
+        "fill='#0000ff'/></g></defs>"
+        "<g id='body'><rect x='0' y='10' width='10' height='10' fill='#762c6b'/></g>"
+        "<g id='head'><rect x='20' y='0' width='10' height='10' fill='#00ff00'/></g></svg>";
+    std::map<std::string, engine::Bitmap> drawn;
+    for (const PieceSvg& piece : splitPieces(recolor(pieces, {{"762c6b", "ff0000"}}), "pieces.svg")) {
+        drawn[piece.id] = renderSvg(piece.text, piece.id, 0.5);
+    }
+    ASSERT_EQ(drawn.size(), 3u);
+    const auto colourAt = [&](const std::string& id, int x, int y) {
+        const std::uint8_t* texel = drawn.at(id).at(x, y);
+        return std::array<int, 4>{texel[0], texel[1], texel[2], texel[3]};
+    };
+    for (const auto& [id, bitmap] : drawn) {
+        EXPECT_EQ(bitmap.width, 20) << id;
+        EXPECT_EQ(bitmap.height, 10) << id;
+    }
+    EXPECT_EQ(colourAt("body", 2, 7), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(colourAt("body", 12, 2)[3], 0);
+    EXPECT_EQ(colourAt("head", 12, 2), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(colourAt("head", 2, 7)[3], 0);
+    EXPECT_EQ(colourAt("head_blink", 12, 2), (std::array<int, 4>{0, 0, 255, 255}));
+    // The clear texel beside a drawn one carries its colour, so that filtering shows no dark fringe.
+    EXPECT_EQ(colourAt("head", 9, 2), (std::array<int, 4>{0, 255, 0, 0}));
 }
 
 }  // namespace
