@@ -38,10 +38,13 @@ struct Picture {
     std::string sourceName;
 };
 
-std::vector<Picture> picturesOf(const AtlasEntry& atlas, const fs::path& art) {
+std::vector<Picture> picturesOf(const AtlasEntry& atlas, const fs::path& art, const std::string& tableFile) {
     std::vector<Picture> pictures;
     for (const AtlasSource& source : atlas.sources) {
         const fs::path path = art / source.source;
+        if (!fs::exists(path)) {
+            throw engine::FileError(tableFile, "line " + std::to_string(source.line) + ": no " + path.string());
+        }
         if (!source.clip()) {
             pictures.push_back({source.region, engine::readText(path), path.string()});
             continue;
@@ -117,7 +120,7 @@ void bakeAtlas(const Arguments& arguments) {
     if (atlas == table.end()) {
         throw engine::FileError(tableFile, "no atlas called " + name);
     }
-    const std::vector<Picture> pictures = picturesOf(*atlas, art);
+    const std::vector<Picture> pictures = picturesOf(*atlas, art, tableFile);
     for (const Definition& definition : DEFINITIONS) {
         const std::string file = name + definition.suffix;
         const spriter::Atlas packed = pack(render(pictures, definition.scale), file);
