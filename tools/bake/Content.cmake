@@ -67,16 +67,16 @@ add_custom_command(OUTPUT ${RIFFWARDEN_APP_DIR}/data/campaign.dat
     DEPENDS bake ${data_sources}
     COMMENT "Data: campaign.dat")
 list(APPEND content_outputs ${RIFFWARDEN_APP_DIR}/data/campaign.dat)
-if(RIFFWARDEN_LOOSE_DATA)
-    foreach(source ${data_sources})
-        cmake_path(GET source FILENAME name)
-        add_custom_command(OUTPUT ${RIFFWARDEN_APP_DIR}/data/${name}
-            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${RIFFWARDEN_APP_DIR}/data/${name}
-            DEPENDS ${source}
-            COMMENT "Data: loose ${name}")
-        list(APPEND content_outputs ${RIFFWARDEN_APP_DIR}/data/${name})
-    endforeach()
-endif()
+# Loose documents are links to the sources, so that a developer's edit reaches the next read at once.
+foreach(source ${data_sources})
+    cmake_path(GET source FILENAME name)
+    if(RIFFWARDEN_LOOSE_DATA)
+        file(MAKE_DIRECTORY ${RIFFWARDEN_APP_DIR}/data)
+        file(CREATE_LINK ${source} ${RIFFWARDEN_APP_DIR}/data/${name} SYMBOLIC)
+    else()
+        file(REMOVE ${RIFFWARDEN_APP_DIR}/data/${name})
+    endif()
+endforeach()
 
 # The five string files, from the translation table; a build without the table has no strings to bake.
 file(GLOB translation_table CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/locale/allTranslations.tsv)
