@@ -27,6 +27,8 @@ struct RawKey {
     int curve = static_cast<int>(Curve::Linear);
     double c1 = 0;
     double c2 = 0;
+    double c3 = 0;
+    double c4 = 0;
     std::shared_ptr<Piece> piece;
     double x = 0;
     double y = 0;
@@ -85,6 +87,9 @@ int curveNamed(std::string_view name) {
     }
     if (name == "cubic") {
         return static_cast<int>(Curve::Cubic);
+    }
+    if (name == "bezier") {
+        return static_cast<int>(Curve::Bezier);
     }
     return static_cast<int>(Curve::Linear);
 }
@@ -165,6 +170,8 @@ private:
         key.curve = curveNamed(element.attribute("curve_type").value());
         key.c1 = real(element, "c1", 0);
         key.c2 = real(element, "c2", 0);
+        key.c3 = real(element, "c3", 0);
+        key.c4 = real(element, "c4", 0);
         pugi::xml_node pose =
             element.find_node([](const pugi::xml_node& n) { return std::string_view(n.name()) == "object"; });
         if (pose) {
@@ -279,6 +286,8 @@ private:
         key->curve = raw.curve;
         key->c1 = raw.c1;
         key->c2 = raw.c2;
+        key->c3 = raw.c3;
+        key->c4 = raw.c4;
         auto child = std::make_shared<Child>();
         child->piece = raw.piece;
         child->x = placement.x * _set.scale;

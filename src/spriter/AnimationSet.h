@@ -33,6 +33,7 @@ enum class Curve : int {
     Instant = 1,    // holds its pose until the next key
     Quadratic = 2,  // eased through one control value
     Cubic = 3,      // eased through two control values
+    Bezier = 4,     // a timing curve from (0, 0) to (1, 1) through the control points (c1, c2) and (c3, c4)
 };
 
 /// The pose of one piece at one key.
@@ -58,6 +59,8 @@ struct TimelineKey {
     int curve = static_cast<int>(Curve::Linear);
     double c1 = 0;  // control values of the eased curves
     double c2 = 0;
+    double c3 = 0;
+    double c4 = 0;
     std::shared_ptr<Child> child;
 };
 

@@ -143,7 +143,7 @@ private:
     }
 
     AmfValue timelineKey(const std::shared_ptr<TimelineKey>& key) {
-        return record(key, "TimelineKey", {"id", "time", "spin", "child", "curve", "c1", "c2"},
+        return record(key, "TimelineKey", {"id", "time", "spin", "child", "curve", "c1", "c2", "c3", "c4"},
                       [this](AmfObject& o, const TimelineKey& k) {
                           o.set("id", k.id);
                           o.set("time", k.time);
@@ -152,6 +152,8 @@ private:
                           o.set("curve", k.curve);
                           o.set("c1", k.c1);
                           o.set("c2", k.c2);
+                          o.set("c3", k.c3);
+                          o.set("c4", k.c4);
                       });
     }
 
@@ -351,6 +353,8 @@ private:
             k.curve = integer(o, "curve");
             k.c1 = real(o, "c1", 0);
             k.c2 = real(o, "c2", 0);
+            k.c3 = real(o, "c3", 0);
+            k.c4 = real(o, "c4", 0);
             k.child = child(o.get("child"));
         });
         // Playback relies on every kept key showing a piece.

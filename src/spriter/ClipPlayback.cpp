@@ -14,6 +14,7 @@ namespace {
 constexpr double FULL_TURN = 360;  // degrees
 constexpr double HALF_TURN = 180;
 constexpr double RADIANS_PER_DEGREE = std::numbers::pi / HALF_TURN;
+constexpr int BEZIER_STEPS = 30;  // halvings: far finer than a pixel or a millisecond
 constexpr int NO_SMALLEST = std::numeric_limits<int>::max();
 
 /// One step toward [-180, 180].
@@ -49,6 +50,22 @@ double lerp(double from, double to, double t) {
     return from + (to - from) * t;
 }
 
+double bezier(double p1, double p2, double s) {
+    const double r = 1 - s;
+    return 3 * r * r * s * p1 + 3 * r * s * s * p2 + s * s * s;
+}
+
+/// The timing curve's height where it has come `t` of the way across; the crossing is found by halving.
+double bezierAt(const TimelineKey& key, double t) {
+    double low = 0;
+    double high = 1;
+    for (int step = 0; step < BEZIER_STEPS; ++step) {
+        const double middle = (low + high) / 2;
+        (bezier(key.c1, key.c3, middle) < t ? low : high) = middle;
+    }
+    return bezier(key.c2, key.c4, (low + high) / 2);
+}
+
 double eased(const TimelineKey& key, double t) {
     switch (static_cast<Curve>(key.curve)) {
         case Curve::Instant:
@@ -60,6 +77,8 @@ double eased(const TimelineKey& key, double t) {
             const double second = lerp(lerp(key.c1, key.c2, t), lerp(key.c2, 1, t), t);
             return lerp(first, second, t);
         }
+        case Curve::Bezier:
+            return bezierAt(key, t);
         case Curve::Linear:
             break;
     }

@@ -134,6 +134,33 @@ TEST_F(ClipPlaybackTest, AngleWrapTakesTheShortWayThroughAHalfTurn) {
     EXPECT_NEAR(turning.imageOfTimeline(0)->rotation, 185 * DEGREE, 1e-9);
 }
 
+TEST_F(ClipPlaybackTest, EasesTheMotionIntoTheNextKeyByTheCurveOfTheKeyBefore) {
+    struct Case {
+        std::string curve;
+        double low, high;  // the position at half time
+    };
+    for (const Case& c : {
+             Case{"", 50, 50},
+             Case{R"(curve_type="instant")", 0, 0},
+             Case{R"(curve_type="quadratic" c1="0")", 25, 25},
+             Case{R"(curve_type="bezier" c1="0.3" c2="0.3" c3="0.7" c4="0.7")", 49.999, 50.001},
+             Case{R"(curve_type="bezier" c1="0.55" c2="0" c3="1" c4="0.45")", 10, 30},
+             Case{R"(curve_type="bezier" c1="0.2" c2="0.9" c3="0.3" c4="1")", 90, 99},
+         }) {
+        const std::string text = R"(<spriter_data><folder id="0"><file id="0" name="a.png"/></folder><entity>
+            <animation name="ease" length="100" looping="false"><mainline><key><object_ref timeline="0" key="0"/>
+            </key></mainline><timeline id="0"><key )" +
+                                 c.curve + R"(><object folder="0" file="0"/></key>
+            <key time="100"><object folder="0" file="0" x="100"/></key></timeline></animation></entity>
+            </spriter_data>)";
+        ClipPlayback eased(readAnimationSet(text, "ease.scml"));
+        eased.play("ease");
+        eased.update(50);
+        EXPECT_GE(eased.imageOfTimeline(0)->x, c.low) << c.curve;
+        EXPECT_LE(eased.imageOfTimeline(0)->x, c.high) << c.curve;
+    }
+}
+
 TEST_F(ClipPlaybackTest, CallbacksFireLastAddedFirstSurvivePlayAndRepeatEachPass) {
     auto listener = engine::make<Listener>();
     clip.play("walk");
