@@ -18,7 +18,7 @@ namespace {
 constexpr double FULL_TURN = 360;  // degrees
 constexpr double HALF_TURN = 180;
 
-/// A key as the editor wrote it: its own axes (y upwards, angles counter-clockwise), before scaling.
+/// A key as the file writes it: its own axes (y upwards, angles counter-clockwise), before scaling.
 struct RawKey {
     enum class Kind { None, Object, Bone } kind = Kind::None;
     int id = 0;
@@ -40,7 +40,7 @@ struct RawKey {
     double pivotY = 1;
 };
 
-/// Where a bone puts what hangs from it, in the editor's axes.
+/// Where a bone puts what hangs from it, in the file's axes.
 struct Placement {
     double x = 0;
     double y = 0;
@@ -102,9 +102,9 @@ std::string pieceName(std::string_view file) {
     return std::string(file.substr(0, file.find('.')));
 }
 
-/// The editor's counter-clockwise degrees as clockwise screen degrees in [-180, 180].
-double screenAngle(double editorAngle) {
-    double a = std::fmod(editorAngle, FULL_TURN);
+/// The file's counter-clockwise degrees as clockwise screen degrees in [-180, 180].
+double screenAngle(double fileAngle) {
+    double a = std::fmod(fileAngle, FULL_TURN);
     if (a < 0) {
         a += FULL_TURN;
     }

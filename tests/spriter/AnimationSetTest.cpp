@@ -64,24 +64,24 @@ TEST(AnimationSetTest, PlacesAPieceThatHangsFromABoneOnceForEachMainlineKey) {
     EXPECT_EQ(walk->mainline->keys[1]->refs->at(1)->key, 1);
 }
 
-TEST(AnimationSetTest, TurnsEditorAnglesIntoClockwiseScreenAngles) {
-    for (auto [editor, screen] : {std::pair{0.0, 0.0}, {90.0, -90.0}, {180.0, 180.0}, {270.0, 90.0}, {359.0, 1.0}}) {
-        const std::string text = fmt::format(R"(<spriter_data><folder id="0"><file id="0" name="a.png"/></folder>
+TEST(AnimationSetTest, TurnsCounterClockwiseAnglesIntoClockwiseScreenAngles) {
+    for (auto [written, screen] : {std::pair{0.0, 0.0}, {90.0, -90.0}, {180.0, 180.0}, {270.0, 90.0}, {359.0, 1.0}}) {
+        const std::string text = fmt::format(R"(<animation_data><folder id="0"><file id="0" name="a.png"/></folder>
             <entity><animation name="a" length="10"><mainline><key><object_ref timeline="0" key="0"/></key></mainline>
             <timeline id="0"><key><object folder="0" file="0" angle="{}"/></key></timeline></animation></entity>
-            </spriter_data>)",
-                                             editor);
+            </animation_data>)",
+                                             written);
         auto set = readAnimationSet(text, "angles.scml");
-        EXPECT_DOUBLE_EQ(set->getByName("a")->timelineList[0]->keys[0]->child->angle, screen) << editor;
+        EXPECT_DOUBLE_EQ(set->getByName("a")->timelineList[0]->keys[0]->child->angle, screen) << written;
     }
 }
 
 TEST(AnimationSetTest, ReportsPiecesAndReferencesThatDoNotExistNamingTheFile) {
     const auto document = [](const std::string& object, const std::string& ref) {
-        return fmt::format(R"(<spriter_data><folder id="0"><file id="0" name="a.png"/></folder><entity>
+        return fmt::format(R"(<animation_data><folder id="0"><file id="0" name="a.png"/></folder><entity>
             <animation name="a" length="10"><mainline><key id="4">{}</key></mainline>
             <timeline id="0"><key>{}</key></timeline><timeline id="1"><key><bone/></key></timeline>
-            </animation></entity></spriter_data>)",
+            </animation></entity></animation_data>)",
                            ref, object);
     };
     const std::string good = R"(<object folder="0" file="0"/>)";

@@ -121,10 +121,10 @@ TEST_F(ClipPlaybackTest, CountsWholeMilliseconds) {
 }
 
 TEST_F(ClipPlaybackTest, AngleWrapTakesTheShortWayThroughAHalfTurn) {
-    const std::string text = R"(<spriter_data><folder id="0"><file id="0" name="a.png"/></folder><entity>
+    const std::string text = R"(<animation_data><folder id="0"><file id="0" name="a.png"/></folder><entity>
         <animation name="turn" length="100" looping="false"><mainline><key><object_ref timeline="0" key="0"/></key>
         </mainline><timeline id="0"><key><object folder="0" file="0" angle="190"/></key>
-        <key time="100"><object folder="0" file="0" angle="170"/></key></timeline></animation></entity></spriter_data>)";
+        <key time="100"><object folder="0" file="0" angle="170"/></key></timeline></animation></entity></animation_data>)";
     ClipPlayback turning(readAnimationSet(text, "turn.scml"));
     turning.play("turn");
     EXPECT_NEAR(turning.imageOfTimeline(0)->rotation, 170 * DEGREE, 1e-9);
@@ -147,12 +147,12 @@ TEST_F(ClipPlaybackTest, EasesTheMotionIntoTheNextKeyByTheCurveOfTheKeyBefore) {
              Case{R"(curve_type="bezier" c1="0.55" c2="0" c3="1" c4="0.45")", 10, 30},
              Case{R"(curve_type="bezier" c1="0.2" c2="0.9" c3="0.3" c4="1")", 90, 99},
          }) {
-        const std::string text = R"(<spriter_data><folder id="0"><file id="0" name="a.png"/></folder><entity>
+        const std::string text = R"(<animation_data><folder id="0"><file id="0" name="a.png"/></folder><entity>
             <animation name="ease" length="100" looping="false"><mainline><key><object_ref timeline="0" key="0"/>
             </key></mainline><timeline id="0"><key )" +
                                  c.curve + R"(><object folder="0" file="0"/></key>
             <key time="100"><object folder="0" file="0" x="100"/></key></timeline></animation></entity>
-            </spriter_data>)";
+            </animation_data>)";
         ClipPlayback eased(readAnimationSet(text, "ease.scml"));
         eased.play("ease");
         eased.update(50);

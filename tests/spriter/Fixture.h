@@ -6,7 +6,7 @@
 namespace spriter::test {
 
 inline const std::string HERO = R"(<?xml version="1.0" encoding="UTF-8"?>
-<spriter_data scml_version="1.0">
+<animation_data>
   <folder id="0">
     <file id="0" name="body.png" width="40" height="60" pivot_x="0.9" pivot_y="0.9"/>
     <file id="1" name="/arm.png" width="20" height="10"/>
@@ -53,7 +53,7 @@ inline const std::string HERO = R"(<?xml version="1.0" encoding="UTF-8"?>
       </timeline>
     </animation>
   </entity>
-</spriter_data>
+</animation_data>
 )";
 
 }  // namespace spriter::test
