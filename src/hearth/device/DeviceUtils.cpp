@@ -1,5 +1,7 @@
 #include "hearth/device/DeviceUtils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <regex>
 

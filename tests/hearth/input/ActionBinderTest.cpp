@@ -1,5 +1,6 @@
 #include "hearth/input/ActionBinder.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -187,6 +188,28 @@ TEST_F(BinderTest, AnOldPlugInModelTurnsItsUpwardYAround) {
         EXPECT_NEAR(binder->getActionValue("down"), c.mapped, 0.001);
         EXPECT_EQ(binder->isActionActivated("down"), c.active);
     }
+}
+
+TEST_F(BinderTest, WhenAnEarlierPadLeavesTheOthersKeepWhatTheyHoldAtTheirNewPlaces) {
+    start();
+    binder->addGamepadActionBinding("fire", GamepadControls::RT);
+    const int first = host.virtualPads().plug("One");
+    host.virtualPads().plug("Two");
+    host.step();
+    pad("righttrigger", 0.9);
+    EXPECT_TRUE(binder->isActionActivated("fire", 0, 1));
+
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = first;
+    SDL_PushEvent(&removed);
+    host.step();
+    ASSERT_EQ(binder->getNumDevices(), 1);
+    EXPECT_EQ(binder->getDeviceAt(0)->name(), "Two");
+    EXPECT_TRUE(binder->isActionActivated("fire", 0, 0));
+    EXPECT_NEAR(binder->getActionValue("fire", 0), 0.9, 0.001);
+    pad("righttrigger", 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"+fire@1", "-fire@0"}));
 }
 
 /// Two pads of one model that splits its x axis in two and maps the Enter key.
