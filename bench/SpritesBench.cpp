@@ -212,9 +212,9 @@ void spritesRaw(benchmark::State& state) {
     report(state, frameAllocations, s.painter->lastFrameDrawCalls());
 }
 
-// Long enough runs that a shared machine's noise does not decide the comparison.
-BENCHMARK(spritesTree)->Name("Sprites/Tree")->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(spritesRaw)->Name("Sprites/Raw")->Unit(benchmark::kMillisecond)->MinTime(2);
+
+BENCHMARK(spritesTree)->Name("Sprites/Tree")->Unit(benchmark::kMillisecond);
+BENCHMARK(spritesRaw)->Name("Sprites/Raw")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine
