@@ -7,6 +7,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Filter.h"
 #include "engine/display/Stage.h"
+#include "engine/render/Vertex.h"
 
 namespace engine {
 
@@ -179,7 +180,7 @@ void DisplayObject::draw(Painter& painter, const RenderState& state) {
 }
 
 RenderState DisplayObject::childState(const RenderState& parent) const {
-    return {transformationMatrix().then(parent.matrix), parent.alpha * clamp(_alpha, 0, 1),
+    return {transformationMatrix().then(parent.matrix), parent.alpha * drawnAlpha(_alpha),
             _blendMode == BlendMode::Auto ? parent.blend : _blendMode};
 }
 

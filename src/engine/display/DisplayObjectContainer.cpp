@@ -35,6 +35,15 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     }
 }
 
+void DisplayObjectContainer::destroy() {
+    DisplayObject::destroy();
+    // A child's end may change this list.
+    const std::vector<std::shared_ptr<DisplayObject>> children = _children;
+    for (const auto& child : children) {
+        child->destroy();
+    }
+}
+
 void DisplayObjectContainer::checkIndex(int index, int size) const {
     if (index < 0 || index >= size) {
         throw Error("child index " + std::to_string(index) + " is out of range");

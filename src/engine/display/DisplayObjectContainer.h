@@ -16,6 +16,9 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     ~DisplayObjectContainer() override;
 
+    /// Ends the children too; they stay in place and readable.
+    void destroy() override;
+
     /// Returns the child. Throws engine::Error when the child is this container or one of its ancestors.
     DisplayObject& addChild(const std::shared_ptr<DisplayObject>& child);
     /// 0 puts it at the back, numChildren() at the front. A child of this container moves to that index.

@@ -81,7 +81,7 @@ void MeshBatch::render(Painter& painter, const RenderState& state) {
     }
     const GlTexture& texture = _texture ? _texture->gl() : painter.white();
     const Matrix& m = state.matrix;
-    const auto k = static_cast<float>(clamp(state.alpha, 0, 1));
+    const auto k = static_cast<float>(drawnAlpha(state.alpha));
     const auto scale = [k](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * k + 0.5f); };
     const int total = numQuads();
     for (int first = 0; first < total; first += Painter::MAX_QUADS) {

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Vertex.h"
 
 namespace engine {
 
@@ -21,7 +23,7 @@ RenderTexture::RenderTexture(double width, double height, double scale)
 void RenderTexture::draw(Painter& painter, DisplayObject& object, const Matrix& matrix, double alpha) {
     painter.pushTarget(*_target, _scale, false);
     const BlendMode blend = object.blendMode() == BlendMode::Auto ? BlendMode::Normal : object.blendMode();
-    object.draw(painter, {matrix, clamp(alpha, 0, 1) * clamp(object.alpha(), 0, 1), blend});
+    object.draw(painter, {matrix, drawnAlpha(alpha) * drawnAlpha(object.alpha()), blend});
     painter.popTarget();
 }
 

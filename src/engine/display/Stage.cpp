@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Numbers.h"
 #include "engine/render/Painter.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 namespace {
@@ -137,7 +138,7 @@ void Painter::endFrame() {
 
 void Painter::clear(std::uint32_t rgb, double alpha) {
     flush();
-    const double a = clamp(alpha, 0, 1);
+    const double a = drawnAlpha(alpha);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(static_cast<float>(((rgb >> 16) & 0xFF) / 255.0 * a),
                  static_cast<float>(((rgb >> 8) & 0xFF) / 255.0 * a), static_cast<float>((rgb & 0xFF) / 255.0 * a),

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
-#include "engine/core/Numbers.h"
-
 namespace engine {
+
+/// An alpha as drawn: clamped to 0..1, and 0 for NaN (an unset alpha draws nothing).
+inline double drawnAlpha(double alpha) {
+    return alpha > 0 ? (alpha < 1 ? alpha : 1) : 0;
+}
 
 struct Vertex {
     float x = 0;
@@ -20,11 +23,10 @@ struct Vertex {
 
     /// Sets the colour from 0xRRGGBB and an alpha, clamped to 0..1 here, where it is drawn.
     void setColor(std::uint32_t rgb, double alpha) {
-        const double k = clamp(alpha, 0, 1);
-        const double scale = k;
-        r = static_cast<std::uint8_t>(((rgb >> 16) & 0xFF) * scale + 0.5);
-        g = static_cast<std::uint8_t>(((rgb >> 8) & 0xFF) * scale + 0.5);
-        b = static_cast<std::uint8_t>((rgb & 0xFF) * scale + 0.5);
+        const double k = drawnAlpha(alpha);
+        r = static_cast<std::uint8_t>(((rgb >> 16) & 0xFF) * k + 0.5);
+        g = static_cast<std::uint8_t>(((rgb >> 8) & 0xFF) * k + 0.5);
+        b = static_cast<std::uint8_t>((rgb & 0xFF) * k + 0.5);
         a = static_cast<std::uint8_t>(k * 255.0 + 0.5);
     }
 };

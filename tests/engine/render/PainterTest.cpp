@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <cmath>
+
 #include "engine/core/Error.h"
 #include "engine/render/GlFixture.h"
 #include "engine/render/GpuResource.h"
@@ -47,7 +49,8 @@ TEST_F(PainterTest, BlendModesMixPremultipliedColours) {
     };
     const Case cases[] = {
         {BlendMode::Normal, 0x0000FF, 0xFF0000, 0.5, {128, 0, 127, 255}},
-        {BlendMode::Normal, 0x0000FF, 0xFF0000, 3.0, {255, 0, 0, 255}},  // alpha above 1 draws as 1
+        {BlendMode::Normal, 0x0000FF, 0xFF0000, 3.0, {255, 0, 0, 255}},           // alpha above 1 draws as 1
+        {BlendMode::Normal, 0x0000FF, 0xFF0000, std::nan(""), {0, 0, 255, 255}},  // unset alpha draws nothing
         {BlendMode::Additive, 0x000080, 0xFF0000, 0.5, {128, 0, 128, 255}},
         {BlendMode::Multiply, 0xFF8000, 0x80FFFF, 1.0, {128, 128, 0, 255}},
         {BlendMode::Multiply, 0xFF8000, 0x80FFFF, 0.5, {191, 128, 0, 255}},
