@@ -29,6 +29,9 @@ void Image::readjustSize() {
 
 void Image::render(Painter& painter, const RenderState& state) {
     const Texture& texture = *_texture;
+    if (texture.gl().disposed()) {
+        return;
+    }
     Rect area{0, 0, quadWidth(), quadHeight()};
     if (texture.frame()) {
         const double kx = texture.width() > 0 ? quadWidth() / texture.width() : 0;

@@ -76,7 +76,7 @@ Rect MeshBatch::boundsIn(const Matrix& toTarget) const {
 }
 
 void MeshBatch::render(Painter& painter, const RenderState& state) {
-    if (_vertices.empty()) {
+    if (_vertices.empty() || (_texture && _texture->gl().disposed())) {
         return;
     }
     const GlTexture& texture = _texture ? _texture->gl() : painter.white();

@@ -47,7 +47,7 @@ void NineSliceImage::render(Painter& painter, const RenderState& state) {
     const Texture& texture = *_texture;
     const double tw = texture.width();
     const double th = texture.height();
-    if (!(tw > 0 && th > 0)) {
+    if (!(tw > 0 && th > 0) || texture.gl().disposed()) {
         return;
     }
     double xs[4], ys[4];

@@ -73,7 +73,18 @@ GlTexture::~GlTexture() {
     }
 }
 
+void GlTexture::dispose() {
+    if (_name != 0) {
+        glDeleteTextures(1, &_name);
+        _name = 0;
+    }
+    _kept = Bitmap();
+    _reload = nullptr;
+    _disposed = true;
+}
+
 void GlTexture::create() {
+    _disposed = false;
     if (_name == 0) {
         glGenTextures(1, &_name);
     }
@@ -149,7 +160,7 @@ void GlTexture::forget() {
 }
 
 void GlTexture::restore() {
-    if (_name != 0) {
+    if (_name != 0 || _disposed) {
         return;
     }
     if (_blank) {

@@ -40,6 +40,10 @@ public:
     void upload(const Bitmap& bitmap);
     void uploadCompressed(const CompressedImage& image);
     void setReload(Reload reload) { _reload = std::move(reload); }
+    /// Frees the GPU memory now, though images may still hold the texture: they then draw nothing, and a restored
+    /// context does not bring it back. A new `upload` revives it.
+    void dispose();
+    bool disposed() const { return _disposed; }
 
     unsigned name() const { return _name; }
     int width() const { return _width; }
@@ -62,6 +66,7 @@ private:
     bool _mipmaps = false;
     bool _keep = true;
     bool _blank = false;
+    bool _disposed = false;
     int _applied = -1;
     Bitmap _kept;
     Reload _reload;

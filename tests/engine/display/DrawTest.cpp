@@ -153,6 +153,14 @@ TEST_F(DrawTest, ANestedTreeOfOneTextureIsOneDrawCallAndOffScreenIsCulled) {
     root().addChild(make<Quad>(4, 4)).setPosition(200, 0);
     draw();
     EXPECT_EQ(painter->lastFrameDrawCalls(), 0);
+
+    // A disposed texture draws nothing, though images still hold it.
+    for (int g = 0; g < 5; ++g) {
+        root().getChildAt(g)->setX(0);
+    }
+    atlas->glTexture()->dispose();
+    draw();
+    EXPECT_EQ(painter->lastFrameDrawCalls(), 0);
 }
 
 TEST_F(DrawTest, MeshBatchDrawsItsQuadsUnderItsTransform) {
