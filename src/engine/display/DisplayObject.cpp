@@ -13,50 +13,6 @@ namespace engine {
 
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setX(double value) {
-    _x = value;
-    _matrixDirty = true;
-}
-void DisplayObject::setY(double value) {
-    _y = value;
-    _matrixDirty = true;
-}
-void DisplayObject::setPosition(double x, double y) {
-    _x = x;
-    _y = y;
-    _matrixDirty = true;
-}
-void DisplayObject::setPivotX(double value) {
-    _pivotX = value;
-    _matrixDirty = true;
-}
-void DisplayObject::setPivotY(double value) {
-    _pivotY = value;
-    _matrixDirty = true;
-}
-void DisplayObject::setPivot(double x, double y) {
-    _pivotX = x;
-    _pivotY = y;
-    _matrixDirty = true;
-}
-void DisplayObject::setScaleX(double value) {
-    _scaleX = value;
-    _matrixDirty = true;
-}
-void DisplayObject::setScaleY(double value) {
-    _scaleY = value;
-    _matrixDirty = true;
-}
-void DisplayObject::setScale(double value) {
-    _scaleX = value;
-    _scaleY = value;
-    _matrixDirty = true;
-}
-void DisplayObject::setRotation(double value) {
-    _rotation = value;
-    _matrixDirty = true;
-}
-
 const Matrix& DisplayObject::transformationMatrix() const {
     if (_matrixDirty) {
         _matrixDirty = false;

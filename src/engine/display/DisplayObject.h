@@ -40,16 +40,16 @@ public:
     double scaleY() const { return _scaleY; }
     /// In radians, clockwise on the screen.
     double rotation() const { return _rotation; }
-    void setX(double value);
-    void setY(double value);
-    void setPosition(double x, double y);
-    void setPivotX(double value);
-    void setPivotY(double value);
-    void setPivot(double x, double y);
-    void setScaleX(double value);
-    void setScaleY(double value);
-    void setScale(double value);
-    void setRotation(double value);
+    void setX(double value) { set(_x, value); }
+    void setY(double value) { set(_y, value); }
+    void setPosition(double x, double y) { set(_x, x), set(_y, y); }
+    void setPivotX(double value) { set(_pivotX, value); }
+    void setPivotY(double value) { set(_pivotY, value); }
+    void setPivot(double x, double y) { set(_pivotX, x), set(_pivotY, y); }
+    void setScaleX(double value) { set(_scaleX, value); }
+    void setScaleY(double value) { set(_scaleY, value); }
+    void setScale(double value) { set(_scaleX, value), set(_scaleY, value); }
+    void setRotation(double value) { set(_rotation, value); }
 
     /// Kept as given, above 1 too; clamped to 0..1 only when drawn. An object at 0 still takes touches.
     double alpha() const { return _alpha; }
@@ -108,6 +108,11 @@ public:
 
 private:
     friend class DisplayObjectContainer;
+
+    void set(double& field, double value) {
+        field = value;
+        _matrixDirty = true;
+    }
 
     double _x = 0;
     double _y = 0;

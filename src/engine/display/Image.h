@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/Numbers.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Texture.h"
 
@@ -25,14 +26,24 @@ public:
     /// The part of the texture shown, in its 0..1 space; the quad keeps its size, so a bar that shows a fraction
     /// of its picture sets both this and its width.
     const Rect& texCoords() const { return _texCoords; }
-    void setTexCoords(const Rect& value) { _texCoords = value; }
+    void setTexCoords(const Rect& value) {
+        _texCoords = value;
+        _layoutWidth = NaN;
+    }
 
     void render(Painter& painter, const RenderState& state) override;
 
 private:
+    /// Where the pixels go and which part of the texture they show, kept from frame to frame.
+    void layOut();
+
     std::shared_ptr<Texture> _texture;
     Smoothing _smoothing;
     Rect _texCoords{0, 0, 1, 1};
+    double _layoutWidth = NaN;  // the size the layout was made for; NaN when it must be made again
+    double _layoutHeight = NaN;
+    Rect _area;
+    Point _uv[4];
 };
 
 }  // namespace engine

@@ -147,25 +147,16 @@ void Painter::clear(std::uint32_t rgb, double alpha) {
     applyClip();
 }
 
-Vertex* Painter::appendQuads(const GlTexture& texture, Smoothing smoothing, BlendMode blend, int count,
-                             ShaderProgram* program) {
+void Painter::switchState(const GlTexture& texture, Smoothing smoothing, BlendMode blend, int count,
+                          ShaderProgram* program) {
     if (count > MAX_QUADS) {
         throw Error("too many quads for one draw call");
     }
-    if (blend == BlendMode::Auto) {
-        blend = BlendMode::Normal;
-    }
-    if (&texture != _texture || smoothing != _smoothing || blend != _blend || program != _program ||
-        _quads + count > MAX_QUADS) {
-        flush();
-        _texture = &texture;
-        _smoothing = smoothing;
-        _blend = blend;
-        _program = program;
-    }
-    Vertex* out = &_vertices[static_cast<std::size_t>(_quads) * 4];
-    _quads += count;
-    return out;
+    flush();
+    _texture = &texture;
+    _smoothing = smoothing;
+    _blend = blend;
+    _program = program;
 }
 
 void Painter::flush() {

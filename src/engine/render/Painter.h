@@ -43,7 +43,15 @@ public:
     /// drawn with that texture and state. Whatever was batched under another state is sent first. The pointer is
     /// good until the next call into the painter. At most MAX_QUADS at once.
     Vertex* appendQuads(const GlTexture& texture, Smoothing smoothing, BlendMode blend, int count,
-                        ShaderProgram* program = nullptr);
+                        ShaderProgram* program = nullptr) {
+        if (&texture != _texture || smoothing != _smoothing || blend != _blend || program != _program ||
+            _quads + count > MAX_QUADS) {
+            switchState(texture, smoothing, blend, count, program);
+        }
+        Vertex* out = &_vertices[static_cast<std::size_t>(_quads) * 4];
+        _quads += count;
+        return out;
+    }
     /// Sends the batched quads now (before changing a program's uniforms, say).
     void flush();
     /// A white pixel, which untextured quads draw with so that they batch like images.
@@ -90,6 +98,8 @@ private:
         int height = 0;
     };
 
+    /// Sends what was batched under the old state and takes on the new one.
+    void switchState(const GlTexture& texture, Smoothing smoothing, BlendMode blend, int count, ShaderProgram* program);
     void build();
     void bindFrame();
     void applyClip();
