@@ -180,8 +180,8 @@ TEST_F(PainterTest, TexturesComeBackAfterALostContext) {
         t.upload(solid(4, 4, {0, 255, 0, 255}, true));
     });
     GpuResource::forgetAll();
-    context.reset();
-    context.emplace(GlContext::Options{.width = WIDTH, .height = HEIGHT, .visible = false});
+    closeContext();
+    openContext();
     GpuResource::restoreAll();
     EXPECT_EQ(reloads, 1);
     painter->beginFrame(WIDTH, HEIGHT, 1, 0x000000);
