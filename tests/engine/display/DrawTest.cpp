@@ -64,6 +64,17 @@ TEST_F(DrawTest, TintAndAlphaMultiplyDownTheTree) {
     draw();
     EXPECT_DOUBLE_EQ(image->alpha(), 2);
     expectNear(pixel(4, 4), {128, 0, 0, 255});
+
+    // Corner colours blend across a quad.
+    group->removeFromParent();
+    auto shaded = make<Quad>(64, 64, 0x000000);
+    shaded->setVertexColor(1, 0xFF0000);
+    shaded->setVertexColor(3, 0xFF0000);
+    root().addChild(shaded);
+    draw();
+    EXPECT_LT(pixel(1, 30).r, 10);
+    EXPECT_NEAR(pixel(32, 30).r, 128, 6);
+    EXPECT_GT(pixel(62, 30).r, 245);
 }
 
 TEST_F(DrawTest, BlendModesAreInheritedFromTheParent) {
