@@ -212,7 +212,6 @@ void spritesRaw(benchmark::State& state) {
     report(state, frameAllocations, s.painter->lastFrameDrawCalls());
 }
 
-
 BENCHMARK(spritesTree)->Name("Sprites/Tree")->Unit(benchmark::kMillisecond);
 BENCHMARK(spritesRaw)->Name("Sprites/Raw")->Unit(benchmark::kMillisecond);
 
