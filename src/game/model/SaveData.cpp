@@ -24,6 +24,11 @@ void SaveData::parse(const nlohmann::json& object) {
             throw engine::Error("the saves have no member \"" + key + "\"");
         }
     }
+    for (const char* slot : {"slot1", "slot2", "slot3"}) {
+        if (object.contains(slot)) {
+            SaveGameData::reportForeignKeys(object[slot]);
+        }
+    }
     *this = *SaveFormat::fromAmf(SaveFormat::jsonToAmf(object, "saveData"));
 }
 

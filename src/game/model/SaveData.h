@@ -44,6 +44,7 @@ public:
     /// Fills the root from the JSON form; a member the root does not have fails the whole parse (throws).
     void parse(const nlohmann::json& object);
     void parse(const std::string& text);
+    void parse(const char* text) { parse(std::string(text)); }
 
     /// Opens insane slots for good once a campaign is won, or on the store that sells them unlocked.
     void checkInsaneMode(bool onSteam);

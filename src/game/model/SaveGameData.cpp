@@ -37,17 +37,24 @@ SaveGameData::SaveGameData() : stats(std::make_shared<GameStats>()), playerGold(
 }
 
 void SaveGameData::parse(const nlohmann::json& object) {
-    const auto& names = SaveFormat::memberNames("SaveGameData");
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(names.begin(), names.end(), key) == names.end()) {
-            engine::log("[SaveGameData] Skipping \"{}\": the slot has no such member", key);
-        }
-    }
+    reportForeignKeys(object);
     // Read as the only slot of a root, so that the slot's members go through the same rules as the file's.
     nlohmann::json root = nlohmann::json::object();
     root["slot1"] = object;
     if (auto parsed = SaveFormat::fromAmf(SaveFormat::jsonToAmf(root, "saveData"))->slot1) {
         *this = *parsed;
+    }
+}
+
+void SaveGameData::reportForeignKeys(const nlohmann::json& object) {
+    if (!object.is_object()) {
+        return;
+    }
+    const auto& names = SaveFormat::memberNames("SaveGameData");
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(names.begin(), names.end(), key) == names.end()) {
+            engine::log("[SaveGameData] Skipping \"{}\": the slot has no such member", key);
+        }
     }
 }
 
