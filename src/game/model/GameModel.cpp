@@ -130,6 +130,13 @@ void GameModel::clear() {
     shopItemsByType.clear();
     defaultLoadout.clear();
     match = {};
+    globalSpeed = 0;
+    unitSize = 0.15;
+    startUnitLevel = 0;
+    startUpgradesLevel = -1;
+    startWave = 0;
+    buffCost = 0;
+    enableHud = true;
 }
 
 double GameModel::gold() {

@@ -125,7 +125,8 @@ public:
 
     static void init();
     static void reset();
-    /// Forgets the run: no saves in memory, no slot, the save file found afresh. For a new boot in one process.
+    /// Forgets the run: no saves in memory, no slot, the tuning unread, the save file found afresh. For a new boot
+    /// in one process.
     static void clear();
 
     static double gold();

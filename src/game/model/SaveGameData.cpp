@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "game/model/FollowerTypes.h"
 #include "game/model/GameModel.h"
 #include "game/model/SaveFormat.h"
@@ -44,6 +45,10 @@ void SaveGameData::parse(const nlohmann::json& object) {
     if (auto parsed = SaveFormat::fromAmf(SaveFormat::jsonToAmf(root, "saveData"))->slot1) {
         *this = *parsed;
     }
+}
+
+void SaveGameData::parse(const std::string& text) {
+    parse(engine::parseJson(text, "a save slot's JSON form"));
 }
 
 void SaveGameData::reportForeignKeys(const nlohmann::json& object) {

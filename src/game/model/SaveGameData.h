@@ -58,6 +58,8 @@ public:
 
     /// Fills the slot from its JSON form (the cloud copy); a key that does not fit is logged and skipped.
     void parse(const nlohmann::json& object);
+    void parse(const std::string& text);
+    void parse(const char* text) { parse(std::string(text)); }
     /// Logs the keys of a slot's JSON form that the slot does not store (read-only values among them).
     static void reportForeignKeys(const nlohmann::json& object);
 

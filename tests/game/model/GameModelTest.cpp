@@ -13,9 +13,10 @@ namespace {
 
 class GameModelTest : public ModelFixture {
 protected:
-    /// A model booted on a save with one played slot.
+    /// A model booted on a save, as the start-up does it: the tuning first.
     void bootOn(const std::shared_ptr<SaveData>& root) {
         ASSERT_TRUE(SaveFile(saveFile()).save(*root));
+        GameModel::parseXml();
         GameModel::init();
     }
     SaveData saved() { return *SaveFile(saveFile()).load().root; }

@@ -148,6 +148,11 @@ TEST_F(SaveFormatTest, TheCloudCopyRejectsForeignRootsAndSkipsForeignSlotKeys) {
     root.parse(R"({"saveCount": 3, "slot1": {"bestCompletedWave": 4, "playerGold": 77, "nonsense": 1}})");
     EXPECT_EQ(root.slot1->playerGold, 77);
     EXPECT_TRUE(traced("bestCompletedWave"));
+    SaveGameData slot;
+    slot.parse(R"({"lastLoadout": ["ninja", "ghost"], "stats": {"totalGold": -3, "gamesStarted": 4}, "x": 1})");
+    EXPECT_EQ(slot.lastLoadout, std::vector<std::string>{"ninja"});
+    EXPECT_EQ(slot.stats->totalGold(), 0);
+    EXPECT_EQ(slot.stats->gamesStarted, 4);
 }
 
 /// Every damaged form of a real save either loads or is refused with an error; none crashes, hangs or eats memory.
