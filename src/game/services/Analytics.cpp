@@ -44,7 +44,7 @@ void Analytics::init(const AnalyticsPlatform& platform, const AnalyticsKeys& key
     _cloud = keys.floxId.empty() || keys.floxKey.empty() ? nullptr : std::move(cloud);
     if (_cloud) {
         _cloud->start(keys.floxId + ":" + keys.floxKey, version);
-        isEnabled = !platform.debugger;
+        _reporting = !platform.debugger;
     }
     const std::string& sessionKey = onIOS ? keys.flurryKeyIos : keys.flurryKey;
     _session = sessionKey.empty() ? nullptr : std::move(session);
@@ -84,7 +84,7 @@ void Analytics::newInstall() {
 }
 
 void Analytics::event(const std::string& name, const AnalyticsProperties& properties) {
-    if (_cloud && isEnabled) {
+    if (_cloud && _reporting) {
         _cloud->event(name, properties);
     }
 }

@@ -64,9 +64,17 @@ public:
     static void flurryEvent(const std::string& id, const AnalyticsProperties& parameters = {});
     static void flurryShopUpgrade(const std::string& type, int currentLevel);
 
-    static inline bool isEnabled = false;
+    /// False until set; setting it also switches the cloud service's reporting on or off.
+    static bool isEnabled() { return _enabled; }
+    static void setEnabled(bool enabled) {
+        _enabled = enabled;
+        _reporting = enabled;
+    }
 
 private:
+    static inline bool _enabled = false;
+    /// The cloud service reports; off in a debugger runtime.
+    static inline bool _reporting = false;
     static inline AnalyticsPlatform _platform;
     static inline std::shared_ptr<IAnalyticsService> _cloud;
     static inline std::shared_ptr<IAnalyticsService> _session;

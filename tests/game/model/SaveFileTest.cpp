@@ -123,25 +123,33 @@ TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodOneAndTheNextSaveHoldsEverything
     EXPECT_NE(saved.slot2, nullptr);
 }
 
+/// A disk that refuses new files in a folder without write permission, also to the superuser.
+class PermissionDisk : public SaveFile::Disk {
+public:
+    int create(const std::filesystem::path& path) override {
+        using std::filesystem::perms;
+        if ((std::filesystem::status(path.parent_path()).permissions() & perms::owner_write) == perms::none) {
+            errno = EACCES;
+            return -1;
+        }
+        return Disk::create(path);
+    }
+};
+
 TEST_F(SaveFileTest, AFolderWithoutWritePermissionKeepsTheLastGoodSave) {
-    SaveFile file(saveFile());
+    SaveFile file(saveFile(), std::make_shared<PermissionDisk>());
     auto root = playedSave();
     ASSERT_TRUE(file.save(*root));
     std::filesystem::permissions(folder.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool writable = ::access(folder.path().c_str(), W_OK) == 0;  // the superuser writes anywhere
     root->slot1->playerGold = 1;
-    if (!writable) {
-        EXPECT_FALSE(file.save(*root));
-        EXPECT_EQ(load().slot1->playerGold, 1234);
-    }
+    EXPECT_FALSE(file.save(*root));
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    root->slot1->playerGold = 2;
+    EXPECT_EQ(load().slot1->playerGold, 1234);
+    root->slot1->unlockUnit("tank");
     ASSERT_TRUE(file.save(*root));
-    EXPECT_EQ(load().slot1->playerGold, 2);
-    if (writable) {
-        GTEST_SKIP() << "running as the superuser: the folder's permissions do not stop a write";
-    }
+    EXPECT_EQ(load().slot1->playerGold, 1);
+    EXPECT_TRUE(load().slot1->unlockedUnits.at("tank"));
 }
 
 TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndNeverWrittenOver) {
