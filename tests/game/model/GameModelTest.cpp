@@ -72,6 +72,13 @@ TEST_F(GameModelTest, AFullDiskStopsNeitherTheBootNorTheGame) {
             return -1;
         }
     };
+    GameModel::useSaveFile(saveFile(), std::make_shared<FullDisk>());
+    GameModel::init();
+    EXPECT_TRUE(GameModel::firstBoot);
+    EXPECT_EQ(GameModel::gameSaves->saveCount, 2);
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    GameModel::clear();
+    GameModel::useSaveFile(saveFile());
     bootOn(playedSave());
     const engine::Bytes good = engine::readFile(saveFile());
     GameModel::useSaveFile(saveFile(), std::make_shared<FullDisk>());
