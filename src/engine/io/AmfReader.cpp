@@ -67,7 +67,31 @@ std::size_t AmfReader::count(std::uint32_t header, std::size_t leastElementSize)
 }
 
 AmfValue AmfReader::read() {
-    return value(0);
+    const std::size_t first = _objects.size();
+    try {
+        return value(0);
+    } catch (...) {
+        release(first);
+        throw;
+    }
+}
+
+void AmfReader::release(std::size_t first) {
+    for (std::size_t i = first; i < _objects.size(); ++i) {
+        const AmfValue& made = _objects[i];
+        if (auto object = made.object()) {
+            object->sealed.clear();
+            object->dynamicMembers.clear();
+        } else if (auto array = made.array()) {
+            array->dense.clear();
+            array->associative.clear();
+        } else if (auto vector = made.vector()) {
+            vector->objects.clear();
+        } else if (auto dictionary = made.dictionary()) {
+            dictionary->entries.clear();
+        }
+    }
+    _objects.resize(first);
 }
 
 AmfValue AmfReader::decode(std::span<const std::uint8_t> data, const std::string& name) {

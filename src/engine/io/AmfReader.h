@@ -27,7 +27,8 @@ public:
 
     explicit AmfReader(std::span<const std::uint8_t> data) : _data(data) {}
 
-    /// The next value.
+    /// The next value. Damaged data may hold objects that refer to themselves; when a read fails, the objects it made
+    /// are emptied, so that such loops do not outlive it.
     AmfValue read();
     bool atEnd() const { return _position >= _data.size(); }
     std::size_t position() const { return _position; }
@@ -43,6 +44,8 @@ private:
     };
 
     [[noreturn]] void fail(const std::string& what) const;
+    /// Empties the containers entered in the object table from `first` on.
+    void release(std::size_t first);
     std::uint8_t byte();
     std::span<const std::uint8_t> take(std::size_t count);
     std::uint32_t u29();

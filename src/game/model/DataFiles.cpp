@@ -1,0 +1,35 @@
+#include "game/model/DataFiles.h"
+
+#include "engine/core/Error.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Xml.h"
+
+namespace game {
+
+std::shared_ptr<pugi::xml_document> DataFiles::getXml(const std::string& name) {
+    const std::filesystem::path file = folder() / (name + ".xml");
+    if (engine::fileExists(file)) {
+        return std::make_shared<pugi::xml_document>(engine::readXmlFile(file));
+    }
+    if (_cache) {
+        if (std::optional<std::string> text = _cache(name)) {
+            return std::make_shared<pugi::xml_document>(engine::parseXml(*text, name));
+        }
+    }
+    throw engine::FileError(file.string(), "no such data file, and the data cache does not hold it");
+}
+
+void DataFiles::setFolder(std::filesystem::path folder) {
+    _folder = std::move(folder);
+}
+
+std::filesystem::path DataFiles::folder() {
+    return _folder ? *_folder : engine::Paths::get().application / "data";
+}
+
+void DataFiles::setCacheReader(CacheReader reader) {
+    _cache = std::move(reader);
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/services/HighScores.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+void HighScores::init(const std::string& deviceName, std::shared_ptr<IHighScoreService> service,
+                      const GooglePlayBoards& googlePlay) {
+    if (deviceName == "Amazon" || deviceName == "Steam") {
+        SURVIVAL_SCORES = "survival";
+        ENDLESS_SCORES = "endless";
+        DAY2_SCORES = "day2";
+        DAY2_INSANE_SCORES = "day2Insane";
+    } else if (deviceName == "Android") {
+        for (auto [board, id] :
+             {std::pair{&SURVIVAL_SCORES, &googlePlay.survival}, std::pair{&ENDLESS_SCORES, &googlePlay.endless},
+              std::pair{&DAY2_SCORES, &googlePlay.day2}, std::pair{&DAY2_INSANE_SCORES, &googlePlay.day2Insane}}) {
+            if (!id->empty()) {
+                *board = *id;
+            }
+        }
+    }
+    _service = std::move(service);
+    _relayAttached = false;
+    if (_service) {
+        _service->init();
+    }
+}
+
+void HighScores::postScore(double score, const std::string& category, bool isTime) {
+    if (_service) {
+        engine::log("***** [HighScores] SCORE: {} ({})", score, category);
+        _service->postScore(score, category, isTime);
+    }
+}
+
+void HighScores::postAchievement(const std::string& id, double percentage) {
+    if (_service) {
+        engine::log("***** [HighScores] ACHIEVEMENT: {} ({}%)", id, percentage);
+        _service->postAchievement(id, percentage);
+    }
+}
+
+void HighScores::getScores(const std::string& category, bool allTime) {
+    if (_service) {
+        _service->showLeaderboard(category, allTime);
+    }
+}
+
+void HighScores::showAchievements() {
+    if (_service) {
+        _service->showAchievements();
+    }
+}
+
+void HighScores::loadFriendsScores(const std::string& category) {
+    if (!_service) {
+        return;
+    }
+    _service->loadFriendsScores(category);
+    if (!_relayAttached) {
+        _relayAttached = true;
+        _service->friendsScoresLoaded.add(engine::application(), [](std::vector<HighscoreData> scores) {
+            friendsScoresLoaded.dispatch(std::move(scores));
+        });
+    }
+}
+
+void HighScores::resetAchievements() {
+    if (_service) {
+        _service->resetAchievements();
+    }
+}
+
+}  // namespace game
