@@ -13,9 +13,7 @@ constexpr bake::Command COMMANDS[] = {
     {"strings", "TABLE.tsv OUT_FOLDER       the five string files from the translation table", 2, bake::bakeStrings},
     {"font", "FONT.otf OUT_FOLDER NAME   the bitmap font's page and description, in both definitions", 3,
      bake::bakeFont},
-#ifdef BAKE_ATLASES
     {"atlas", "TABLE ART_FOLDER APP_FOLDER NAME   one atlas of the table, in both definitions", 4, bake::bakeAtlas},
-#endif
     {"preview", "NAME OUT.png [APP_FOLDER]  an atlas as a sheet, each region outlined and named", 2, bake::bakePreview},
 };
 
