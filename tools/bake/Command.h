@@ -21,5 +21,7 @@ void bakeStrings(const Arguments& arguments);
 void bakeFont(const Arguments& arguments);
 void bakeAtlas(const Arguments& arguments);
 void bakePreview(const Arguments& arguments);
+void bakeClip(const Arguments& arguments);
+void bakeClips(const Arguments& arguments);
 
 }  // namespace bake

@@ -145,6 +145,23 @@ function(add_atlas name compressed sources)
     set(content_outputs ${content_outputs} ${outputs} PARENT_SCOPE)
 endfunction()
 
+# Each clip's animations, resolved from its poses, kept as an animation document beside the build; then the clip
+# cache from all of them.
+set(scml_folder ${PROJECT_BINARY_DIR}/scml)
+file(GLOB shared_motions CONFIGURE_DEPENDS ${art}/cast/shared/*.txt)
+set(scml_files)
+function(add_clip folder prefix sources)
+    cmake_path(GET folder FILENAME clip)
+    if(${scml_folder}/${clip}.scml IN_LIST scml_files)
+        return()
+    endif()
+    add_custom_command(OUTPUT ${scml_folder}/${clip}.scml
+        COMMAND bake clip ${folder} ${art}/cast/shared ${prefix} ${scml_folder}/${clip}.scml
+        DEPENDS bake ${sources} ${shared_motions}
+        COMMENT "Clip: ${clip}")
+    set(scml_files ${scml_files} ${scml_folder}/${clip}.scml PARENT_SCOPE)
+endfunction()
+
 file(STRINGS ${atlas_table} table_lines)
 set(atlas_name "")
 foreach(line IN LISTS table_lines)
@@ -157,9 +174,12 @@ foreach(line IN LISTS table_lines)
         set(atlas_name ${CMAKE_MATCH_1})
         set(atlas_compressed ${CMAKE_MATCH_2})
         set(atlas_sources)
-    elseif(line MATCHES "^([^ \t]+)[ \t]+[^ \t]+/$")
-        clip_sources(${art}/${CMAKE_MATCH_1} files)
+    elseif(line MATCHES "^([^ \t]+)[ \t]+([^ \t]+/)$")
+        set(clip_folder ${art}/${CMAKE_MATCH_1})
+        set(clip_prefix ${CMAKE_MATCH_2})
+        clip_sources(${clip_folder} files)
         list(APPEND atlas_sources ${files})
+        add_clip(${clip_folder} ${clip_prefix} "${files}")
     elseif(line MATCHES "^([^ \t]+)[ \t]+[^ \t]+$")
         list(APPEND atlas_sources ${art}/${CMAKE_MATCH_1})
     endif()
@@ -167,5 +187,12 @@ endforeach()
 if(atlas_name)
     add_atlas(${atlas_name} "${atlas_compressed}" "${atlas_sources}")
 endif()
+
+set(clip_cache ${RIFFWARDEN_APP_DIR}/assets/spriter/scmlCache.bin)
+add_custom_command(OUTPUT ${clip_cache}
+    COMMAND bake clips ${clip_cache} ${scml_files}
+    DEPENDS bake ${scml_files}
+    COMMENT "Clips: the cache")
+list(APPEND content_outputs ${clip_cache})
 
 add_custom_target(content ALL DEPENDS ${content_outputs})

@@ -14,6 +14,8 @@ constexpr bake::Command COMMANDS[] = {
     {"font", "FONT.otf OUT_FOLDER NAME   the bitmap font's page and description, in both definitions", 3,
      bake::bakeFont},
     {"atlas", "TABLE ART_FOLDER APP_FOLDER NAME   one atlas of the table, in both definitions", 4, bake::bakeAtlas},
+    {"clip", "CLIP_FOLDER SHARED_FOLDER PREFIX OUT.scml   a clip's resolved animations", 4, bake::bakeClip},
+    {"clips", "OUT.bin SCML...           the clip cache, in both definitions", 2, bake::bakeClips},
     {"preview", "NAME OUT.png [APP_FOLDER]  an atlas as a sheet, each region outlined and named", 2, bake::bakePreview},
 };
 
