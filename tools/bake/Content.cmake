@@ -16,6 +16,7 @@ if(RIFFWARDEN_CONTENT_FROM)
         file(MAKE_DIRECTORY ${RIFFWARDEN_APP_DIR})
         file(CREATE_LINK ${RIFFWARDEN_CONTENT_FROM}/app/${folder} ${RIFFWARDEN_APP_DIR}/${folder} SYMBOLIC)
     endforeach()
+    file(CREATE_LINK ${RIFFWARDEN_CONTENT_FROM}/scml ${PROJECT_BINARY_DIR}/scml SYMBOLIC)
     cmake_path(GET RIFFWARDEN_CONTENT_FROM FILENAME content_preset)
     add_custom_target(content ALL
         COMMAND test -f ${RIFFWARDEN_CONTENT_FROM}/build.ninja || ${CMAKE_COMMAND} --preset ${content_preset}

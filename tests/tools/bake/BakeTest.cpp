@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include "bake/AtlasTable.h"
 #include "bake/Command.h"
@@ -11,7 +13,9 @@
 #include "engine/display/text/Utf8.h"
 #include "engine/io/Files.h"
 #include "engine/io/Png.h"
+#include "engine/io/Xml.h"
 #include "hearth/data/XMLCache.h"
+#include "spriter/SpriterClips.h"
 
 namespace bake {
 namespace {
@@ -100,6 +104,47 @@ TEST_F(BakeTest, theFontCarriesTheFiveLanguagesInBothDefinitions) {
     const auto hd = engine::BitmapFont::parse(engine::readText(_folder / "lilita-hd.fnt"), "hd");
     const auto standard = engine::BitmapFont::parse(engine::readText(_folder / "lilita.fnt"), "standard");
     EXPECT_EQ(hd.size(), 2 * standard.size());
+}
+
+/// A body with an arm that hangs from it, on a 100 x 100 canvas whose ground point is at the bottom middle.
+const std::string STICKMAN =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' data-ground='50 100'>"
+    "<g id='body' data-pivot='50 80'><rect x='40' y='40' width='20' height='60'/></g>"
+    "<g id='arm' data-pivot='60 50' data-parent='body'><rect x='60' y='45' width='30' height='10'/></g></svg>";
+
+TEST_F(BakeTest, aClipsKeysHoldEachPiecesPlaceWithItsParentsTurnAndTheMirror) {
+    write("cast/stickman/pieces.svg", STICKMAN);
+    write("cast/stickman/poses.txt",
+          "box 40 100\nfacing left\nshot 100 swing\npose up\narm rot 90\n"
+          "anim swing 200 once\nkey 0\nkey 100 up ease linear blow\nbody rot 10\nkey 200 ease snap\n");
+    const std::string out = (_folder / "stickman.scml").string();
+    bakeClip({(_folder / "cast/stickman").string(), (_folder / "cast/shared").string(), "stickman/", out});
+
+    const pugi::xml_document scml = engine::readXmlFile(out);
+    const pugi::xml_node animation = scml.child("spriter_data").child("entity").child("animation");
+    EXPECT_STREQ(scml.child("spriter_data").child("folder").attribute("name").value(), "stickman");
+    EXPECT_STREQ(animation.attribute("looping").value(), "false");
+    const pugi::xml_node arm = animation.find_child_by_attribute("timeline", "name", "arm");
+    const pugi::xml_node atBlow = arm.find_child_by_attribute("key", "time", "100");
+    const pugi::xml_node object = atBlow.child("object");
+    // The arm hangs 10 right and 30 up from the body's pivot; the body turns 10 degrees, the arm 90 more; and
+    // the clip faces left, so x and the turns are mirrored (the file turns counter-clockwise, y up).
+    const double radians = 10 * std::numbers::pi / 180;
+    EXPECT_NEAR(object.attribute("x").as_double(), -(10 * std::cos(radians) + 30 * std::sin(radians)), 1e-3);
+    EXPECT_NEAR(object.attribute("y").as_double(), 20 - (10 * std::sin(radians) - 30 * std::cos(radians)), 1e-3);
+    EXPECT_NEAR(object.attribute("angle").as_double(), 100, 1e-3);
+    EXPECT_EQ(object.attribute("scale_x").as_double(), -1);
+    // The curve into a key sits on the key before it.
+    EXPECT_FALSE(arm.find_child_by_attribute("key", "time", "0").attribute("curve_type"));
+    EXPECT_STREQ(atBlow.attribute("curve_type").value(), "bezier");
+    EXPECT_EQ(atBlow.attribute("c2").as_double(), 0.9);
+    EXPECT_EQ(animation.child("eventline").child("key").attribute("time").as_int(), 100);
+
+    const std::string cache = (_folder / "app/assets/spriter/scmlCache.bin").string();
+    bakeClips({cache, out});
+    spriter::SpriterClips clips;
+    clips.load(cache, 0.5);
+    EXPECT_EQ(clips.get("stickman")->getByName("swing")->length, 200);
 }
 
 TEST_F(BakeTest, eachPieceIsDrawnAloneInItsPlaceOnTheWholeCanvas) {
