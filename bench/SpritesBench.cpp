@@ -136,6 +136,11 @@ void spritesTree(benchmark::State& state) {
     auto stage = make<Stage>(WIDTH, HEIGHT);
     std::vector<Image*> images;
     std::vector<Mover> movers = s.movers;
+    // As in a game, images of one atlas region share its texture.
+    std::vector<std::shared_ptr<Texture>> regions;
+    for (int r = 0; r < 64; ++r) {
+        regions.push_back(Texture::region(s.atlas, {(r % 8) * SIZE, (r / 8) * SIZE, SIZE, SIZE}));
+    }
     for (int g = 0; g < GROUPS; ++g) {
         auto group = make<Sprite>();
         stage->mainRoot().addChild(group);
@@ -146,8 +151,7 @@ void spritesTree(benchmark::State& state) {
             subgroup->setPosition(sg, sg);
             for (int i = 0; i < PER_SUBGROUP; ++i) {
                 const Mover& m = movers[images.size()];
-                auto image =
-                    make<Image>(Texture::region(s.atlas, {(m.region % 8) * SIZE, (m.region / 8) * SIZE, SIZE, SIZE}));
+                auto image = make<Image>(regions[static_cast<std::size_t>(m.region)]);
                 image->setPivot(SIZE / 2, SIZE / 2);
                 subgroup->addChild(image);
                 images.push_back(image.get());

@@ -25,13 +25,6 @@ public:
     DisplayObject() = default;
     ~DisplayObject() override;
 
-    /// Each frame, to every object on the stage, with the seconds since the last.
-    Signal<double> enterFrame;
-    Signal<> added;
-    Signal<> removed;
-    Signal<> addedToStage;
-    Signal<> removedFromStage;
-
     double x() const { return _x; }
     double y() const { return _y; }
     double pivotX() const { return _pivotX; }
@@ -125,11 +118,21 @@ private:
     bool _visible = true;
     bool _touchable = true;
     BlendMode _blendMode = BlendMode::Auto;
-    std::string _name;
-    std::shared_ptr<Filter> _filter;
-    DisplayObjectContainer* _parent = nullptr;
-    mutable Matrix _matrix;
     mutable bool _matrixDirty = false;
+    mutable Matrix _matrix;
+    DisplayObjectContainer* _parent = nullptr;
+    std::shared_ptr<Filter> _filter;
+    std::string _name;
+
+    // What drawing reads every frame comes first above, what it never reads last, so that a frame touches as
+    // few cache lines of each object as it can.
+public:
+    /// Each frame, to every object on the stage, with the seconds since the last.
+    Signal<double> enterFrame;
+    Signal<> added;
+    Signal<> removed;
+    Signal<> addedToStage;
+    Signal<> removedFromStage;
 };
 
 }  // namespace engine

@@ -17,10 +17,12 @@ const std::shared_ptr<Texture>& checked(const std::shared_ptr<Texture>& texture)
 Image::Image(std::shared_ptr<Texture> texture)
     : Quad(checked(texture)->width(), texture->height()),
       _texture(std::move(texture)),
+      _gl(&_texture->gl()),
       _smoothing(_texture->smoothing) {}
 
 void Image::setTexture(std::shared_ptr<Texture> texture) {
     _texture = checked(texture);
+    _gl = &_texture->gl();
     _layoutWidth = NaN;
 }
 
@@ -47,14 +49,13 @@ void Image::layOut() {
 }
 
 void Image::render(Painter& painter, const RenderState& state) {
-    const GlTexture& gl = _texture->gl();
-    if (gl.disposed()) {
+    if (_gl->disposed()) {
         return;
     }
     if (_layoutWidth != quadWidth() || _layoutHeight != quadHeight()) {
         layOut();
     }
-    drawQuad(painter, state, gl, _smoothing, _area, _uv);
+    drawQuad(painter, state, *_gl, _smoothing, _area, _uv);
 }
 
 }  // namespace engine

@@ -38,12 +38,13 @@ private:
     void layOut();
 
     std::shared_ptr<Texture> _texture;
+    const GlTexture* _gl;  // the texture's, which it keeps alive
     Smoothing _smoothing;
-    Rect _texCoords{0, 0, 1, 1};
     double _layoutWidth = NaN;  // the size the layout was made for; NaN when it must be made again
     double _layoutHeight = NaN;
     Rect _area;
     Point _uv[4];
+    Rect _texCoords{0, 0, 1, 1};
 };
 
 }  // namespace engine
