@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Time.h"
-#include "engine/host/Pointer.h"
+#include "engine/display/touch/PointerEvent.h"
 #include "engine/render/Geometry.h"
 
 namespace engine {

@@ -61,6 +61,7 @@ void TouchRouter::handle(const PointerEvent& event) {
         return;
     }
     move(*touch, event.x, event.y, event.phase);
+    touch->cancelled = touch->cancelled || event.cancelled;
     // The event pins the target: a listener may take it off the stage, or end it.
     const std::shared_ptr<DisplayObject> target = touch->target;
     if (target != nullptr) {

@@ -171,6 +171,12 @@ TEST_F(ButtonTouchTest, APressLetGoWithinReachTriggersAndOneThatStraysFartherIsG
     EXPECT_EQ(button->state(), ButtonBase::State::Up);
     send(TouchPhase::Ended, 60, 50);
     EXPECT_EQ(triggered, 0);
+
+    // A press still held when the window loses the focus ends without a release.
+    send(TouchPhase::Began, 60, 50);
+    router->handle({MOUSE_TOUCH_ID, TouchPhase::Ended, 60, 50, true});
+    EXPECT_EQ(triggered, 0);
+    EXPECT_FALSE(button->pressed());
 }
 
 TEST_F(ButtonTouchTest, HoverShowsOverAndLeavingShowsUp) {
