@@ -6,13 +6,30 @@
 
 #include "Driver.h"
 #include "Options.h"
-#include "SketchApp.h"
+#include "StageCommands.h"
+#include "TestScene.h"
 #include "engine/audio/SoundMaster.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
+#include "engine/display/Stage.h"
 #include "engine/host/Fatal.h"
+#include "engine/host/StageApp.h"
 
 namespace {
+
+/// The real stage under the driver, keeping the errors it reports in the home folder's log, as the game does.
+class PlaytestApp final : public engine::StageApp {
+public:
+    PlaytestApp(engine::Host& host, std::filesystem::path errorLog) : StageApp(host), _errorLog(std::move(errorLog)) {}
+
+    void error(std::string_view where, const std::exception& error) override {
+        std::ofstream log(_errorLog, std::ios::app);
+        log << "Error in " << where << ": " << error.what() << "\n";
+    }
+
+private:
+    std::filesystem::path _errorLog;
+};
 
 std::filesystem::path makeHome(const playtest::Options& options) {
     if (!options.home.empty()) {
@@ -43,9 +60,13 @@ int play(const playtest::Options& options) {
     }
     host.setSystem(system);
 
-    playtest::SketchApp app(host, home / "errors.txt");
+    PlaytestApp app(host, home / "errors.txt");
+    engine::Stage& stage = app.stage();
+    auto scene = engine::make<playtest::TestScene>(host, stage.stageWidth(), stage.stageHeight());
+    stage.mainRoot().addChild(scene);
     playtest::Driver driver(host, app);
-    app.addFields(driver.registry());
+    scene->addFields(driver.registry());
+    playtest::addStageCommands(driver, app);
     if (!options.wav.empty()) {
         engine::soundMaster().recordTo(options.wav.string());
     }

@@ -1,6 +1,54 @@
 #include "engine/display/ButtonBase.h"
 
+#include "engine/display/touch/TouchEvent.h"
+
 namespace engine {
+
+void ButtonBase::init() {
+    DisplayObjectContainer::init();
+    touched.add(this, &ButtonBase::onTouch);
+}
+
+bool ButtonBase::withinReach(double globalX, double globalY) const {
+    const Rect bounds = getBounds(nullptr);
+    return globalX >= bounds.x - MAX_DRAG_DISTANCE && globalX <= bounds.right() + MAX_DRAG_DISTANCE &&
+           globalY >= bounds.y - MAX_DRAG_DISTANCE && globalY <= bounds.bottom() + MAX_DRAG_DISTANCE;
+}
+
+void ButtonBase::onTouch(TouchEvent& event) {
+    const Touch* touch = event.getTouch(this);
+    if (touch == nullptr) {
+        // The mouse has moved on to something else.
+        pointerOver(false);
+        return;
+    }
+    if (_pressed && touch->id != _pressTouch) {
+        return;
+    }
+    switch (touch->phase) {
+        case TouchPhase::Hover:
+            pointerOver(true);
+            break;
+        case TouchPhase::Began:
+            pointerDown();
+            _pressTouch = touch->id;
+            break;
+        case TouchPhase::Moved:
+            if (withinReach(touch->globalX, touch->globalY)) {
+                pointerMoved(true);
+            } else {
+                pointerCancelled();
+            }
+            break;
+        case TouchPhase::Ended:
+            if (touch->cancelled) {
+                pointerCancelled();
+            } else {
+                pointerUp(withinReach(touch->globalX, touch->globalY));
+            }
+            break;
+    }
+}
 
 void ButtonBase::setState(State state) {
     if (state != _state) {

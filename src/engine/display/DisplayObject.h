@@ -19,6 +19,8 @@ class DisplayObjectContainer;
 class Filter;
 class Painter;
 class Stage;
+class TouchEvent;
+struct ScrollWheelEvent;
 
 class DisplayObject : public Object {
 public:
@@ -133,6 +135,10 @@ public:
     Signal<> removed;
     Signal<> addedToStage;
     Signal<> removedFromStage;
+    /// Touches on this object or inside it, passed up from the object they are on; a listener may stop them.
+    Signal<TouchEvent&> touched;
+    /// The mouse wheel turned over this object or inside it, passed up the same way.
+    Signal<ScrollWheelEvent&> wheeled;
 };
 
 }  // namespace engine

@@ -300,11 +300,11 @@ void Host::handleFinger(const SDL_Event& event) {
 void Host::releaseTouches() {
     if (_mouseDown) {
         _mouseDown = false;
-        _app->pointer({MOUSE_TOUCH_ID, TouchPhase::Ended, _mouseX, _mouseY});
+        _app->pointer({MOUSE_TOUCH_ID, TouchPhase::Ended, _mouseX, _mouseY, true});
     }
     const auto fingers = std::exchange(_fingers, {});
     for (const Finger& finger : fingers) {
-        _app->pointer({finger.id, TouchPhase::Ended, finger.x, finger.y});
+        _app->pointer({finger.id, TouchPhase::Ended, finger.x, finger.y, true});
     }
 }
 

@@ -1,28 +1,12 @@
 #pragma once
-/// The mouse and the fingers as touches, in stage coordinates. The mouse is touch 0: it hovers while no button is
-/// held, and a held left button makes it begin, move and end like a finger. Fingers get ids from 1.
+/// How the stage sits in the window. The mouse is touch 0: it hovers while no button is held, and a held left button
+/// makes it begin, move and end like a finger. Fingers get ids from 1.
 
 #include <algorithm>
 
+#include "engine/display/touch/PointerEvent.h"
+
 namespace engine {
-
-enum class TouchPhase { Hover, Began, Moved, Ended };
-
-struct PointerEvent {
-    int id = 0;
-    TouchPhase phase = TouchPhase::Hover;
-    double x = 0;
-    double y = 0;
-};
-
-/// A turn of the mouse wheel: positive away from the player (scrolling up), one per notch.
-struct WheelEvent {
-    double delta = 0;
-    double x = 0;
-    double y = 0;
-};
-
-constexpr int MOUSE_TOUCH_ID = 0;
 
 /// How the stage sits in the window: scaled to fit whole, centred, with bars on the sides that are left over.
 /// Window sizes are in the desktop's points; the drawable is in pixels, larger on high-density displays.
