@@ -1,6 +1,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -23,6 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double FULL_TURN = 360;  // degrees
+/// Degrees a parent may turn between two written keys. Playback blends each piece's place on a straight line, so
+/// a child swung far by its parent would cut across the chord; more keys keep it on the arc.
+constexpr double MOST_TURN_A_KEY = 20;
 
 /// Where a piece is drawn, in the art's frame (y down, turns clockwise), from the ground point.
 struct Placement {
@@ -87,6 +91,58 @@ void curve(pugi::xml_node key, const Ease& ease) {
     key.append_attribute("c4") = number(ease.c4).c_str();
 }
 
+/// The animation with keys added wherever a parent turns far between two keys. The added keys sample the eased
+/// motion, so the written curves across that stretch are straight.
+ClipAnimation onArcs(const Clip& clip, const ClipAnimation& animation) {
+    std::set<std::string> parents{"root"};
+    for (const ClipPiece& piece : clip.pieces) {
+        if (!piece.parent.empty()) {
+            parents.insert(piece.parent);
+        }
+    }
+    const Ease straight{Ease::Kind::Linear};
+    const std::size_t count = animation.keys.size();
+    // The samples after each key, and whether the way into each key is sampled.
+    std::vector<std::vector<ClipKey>> samples(count);
+    std::vector<bool> sampledInto(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool wraps = i + 1 == count;
+        if (wraps && !animation.loop) {
+            break;
+        }
+        const ClipKey& from = animation.keys[i];
+        const ClipKey& to = animation.keys[wraps ? 0 : i + 1];
+        const int end = wraps ? animation.length : to.time;
+        double turn = 0;
+        for (const std::string& parent : parents) {
+            turn = std::max(turn, std::abs(to.at(parent).rot - from.at(parent).rot));
+        }
+        const int parts = std::min(end - from.time, static_cast<int>(std::ceil(turn / MOST_TURN_A_KEY)));
+        for (int part = 1; part < parts; ++part) {
+            ClipKey sample;
+            sample.time = from.time + (end - from.time) * part / parts;
+            sample.line = to.line;
+            sample.file = to.file;
+            sample.ease = straight;
+            sample.values = valuesAt(animation, sample.time);
+            samples[i].push_back(std::move(sample));
+        }
+        sampledInto[wraps ? 0 : i + 1] = parts >= 2;
+    }
+    ClipAnimation result = animation;
+    result.keys.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        ClipKey key = animation.keys[i];
+        if (sampledInto[i]) {
+            key.ease = straight;
+            key.pieceEases.clear();
+        }
+        result.keys.push_back(std::move(key));
+        result.keys.insert(result.keys.end(), samples[i].begin(), samples[i].end());
+    }
+    return result;
+}
+
 /// The clip as an animation document: a folder of its pictures, and each animation's keys with every piece's
 /// absolute place, measured from the clip's origin, y up, turns counter-clockwise.
 std::string writeScml(const Clip& clip, const std::string& prefix) {
@@ -127,7 +183,7 @@ std::string writeScml(const Clip& clip, const std::string& prefix) {
     const double offsetX = clip.boxWidth / 2 - clip.originX;
     const double offsetY = clip.boxHeight - clip.originY;
     for (std::size_t a = 0; a < clip.animations.size(); ++a) {
-        const ClipAnimation& animation = clip.animations[a];
+        const ClipAnimation animation = onArcs(clip, clip.animations[a]);
         pugi::xml_node element = entity.append_child("animation");
         element.append_attribute("id") = static_cast<int>(a);
         element.append_attribute("name") = animation.name.c_str();

@@ -153,9 +153,6 @@ const Ease& ClipAnimation::easeInto(std::size_t index, const std::string& piece)
     return found == key.pieceEases.end() ? key.ease : found->second;
 }
 
-namespace {
-
-/// The values of every piece at `time`, as playback would blend them.
 std::map<std::string, PieceValues> valuesAt(const ClipAnimation& animation, int time) {
     const std::vector<ClipKey>& keys = animation.keys;
     std::size_t next = 0;
@@ -181,6 +178,8 @@ std::map<std::string, PieceValues> valuesAt(const ClipAnimation& animation, int 
     }
     return result;
 }
+
+namespace {
 
 /// Reads the statements of a clip, or of a shared motion file (which has no clip settings and any piece names).
 class PoseParser {

@@ -76,6 +76,9 @@ struct Clip {
     std::vector<ClipAnimation> animations;
 };
 
+/// The values of every piece at `time` of the animation, as playback would blend them from its keys.
+std::map<std::string, PieceValues> valuesAt(const ClipAnimation& animation, int time);
+
 /// Reads `folder`'s poses file (and its base's, and the shared motions under `shared`) with the pieces file that
 /// `pieces` holds (a variant's already merged).
 Clip readClip(const std::filesystem::path& folder, const std::filesystem::path& shared, const std::string& pieces);
