@@ -174,6 +174,8 @@ std::shared_ptr<engine::SoundInstance> Sounds::play(const std::string& id, doubl
     }
     auto instance = fxGroup().getSound(id);
     if (!instance) {
+        // Only the catalogue's ids are played: a stray one is a fault that the playtests must see.
+        engine::soundMaster().unknownSound.dispatch(id);
         return nullptr;
     }
     if (delay <= engine::Ms{0}) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/SoundMaster.h"
 #include "engine/core/Clock.h"
@@ -125,6 +126,10 @@ TEST_F(SoundsTest, ThePreloadRegistersTheCatalogueSetsTheVolumeForTheDeviceAndHa
     EXPECT_EQ(Sounds::shortSolo(1), Sounds::SOLO1);
     EXPECT_EQ(Sounds::shortSolo(5), Sounds::SOLO5);
     EXPECT_THROW(Sounds::shortSolo(6), std::out_of_range);
+    std::vector<std::string> unknown;
+    engine::soundMaster().unknownSound.add(watcher.get(), [&](const std::string& id) { unknown.push_back(id); });
+    EXPECT_FALSE(Sounds::play("applause"));
+    EXPECT_EQ(unknown, std::vector<std::string>{"applause"});
 
     ASSERT_TRUE(GameModel::sounds);
     GameModel::updateTimeOfDay(12);
@@ -283,7 +288,7 @@ TEST_F(SoundsTest, StoppingEverythingForgetsTheTracksAndEndsThePowerSoloTheyTime
 
 TEST_F(SoundsTest, DelayedSoundsStartOnTheWallClockAndOutliveStoppingEverything) {
     preloaded();
-    EXPECT_FALSE(Sounds::play(Sounds::FX_WAR_HORN, 1, Ms{300}));
+    EXPECT_FALSE(Sounds::play(Sounds::FX_WAR_HORN, 5, Ms{300}));
     EXPECT_FALSE(Sounds::playMusic(Sounds::MUSIC_BOSS, Ms{1000}, 0.6));
     auto horn = Sounds::getSound(Sounds::FX_WAR_HORN);
     run(290);
@@ -291,6 +296,7 @@ TEST_F(SoundsTest, DelayedSoundsStartOnTheWallClockAndOutliveStoppingEverything)
     Sounds::stopAll();
     run(20);
     EXPECT_EQ(horn->copies(), 1);
+    EXPECT_EQ(horn->volume(), 5) << "loud effects are left to the library, which scales before it clamps";
     run(680);
     EXPECT_FALSE(Sounds::currentMusic);
     run(20);
