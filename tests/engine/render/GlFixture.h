@@ -7,10 +7,6 @@
 #include <memory>
 #include <optional>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/host/GlContext.h"
 #include "engine/render/Painter.h"
 
@@ -21,12 +17,7 @@ protected:
     static constexpr int WIDTH = 64;
     static constexpr int HEIGHT = 64;
 
-    // The GL driver keeps allocations of its own to the end of the process (compiled shaders, its tables), made
-    // on this thread whenever it likes; they are not this program's leaks. Memory errors are still caught.
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         openContext();
         painter = std::make_unique<Painter>();
@@ -34,9 +25,6 @@ protected:
     void TearDown() override {
         painter.reset();
         closeContext();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
     }
 
     void openContext() {
