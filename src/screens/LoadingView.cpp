@@ -48,6 +48,22 @@ void centrePivot(engine::Image& image) {
 
 }  // namespace
 
+LoadingArt LoadingArt::fromAtlas(const std::function<std::shared_ptr<engine::Texture>(const std::string&)>& byName,
+                                 const hearth::TexturesByPrefix& byPrefix, TipStrip::TextMaker tipText) {
+    LoadingArt art;
+    art.bar = byName("bar");
+    art.barShading = byName("barShading");
+    art.centerBuckle = byName("centerBuckle");
+    art.centerTab = byName("centerTab");
+    art.sideTab = byName("sideTab");
+    art.spinner = byName("spinner");
+    art.skull = byName("skull");
+    art.tipStripBg = byName("tipStripBg");
+    art.scratches = byPrefix("scratch");
+    art.tipText = std::move(tipText);
+    return art;
+}
+
 std::shared_ptr<engine::Image> LoadingView::image(const std::shared_ptr<engine::Texture>& texture) const {
     if (!texture) {
         throw engine::Error("[LoadingView] a picture of the curtain is missing from " + _art.atlasName);

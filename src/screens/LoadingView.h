@@ -16,6 +16,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Texture.h"
+#include "hearth/ui/FillTexture.h"
 #include "hearth/views/SizableGpuView.h"
 #include "screens/TipStrip.h"
 
@@ -36,6 +37,10 @@ struct LoadingArt {
     TipStrip::TextMaker tipText;
     /// For the trace.
     std::string atlasName = "loadingTextures";
+
+    /// Every picture by its name in the loading atlas.
+    static LoadingArt fromAtlas(const std::function<std::shared_ptr<engine::Texture>(const std::string&)>& byName,
+                                const hearth::TexturesByPrefix& byPrefix, TipStrip::TextMaker tipText);
 };
 
 class LoadingView final : public hearth::SizableGpuView {

@@ -68,6 +68,9 @@ public:
     static void underlayClicked();
 
     static int openDialogs();
+    /// While a dialog is open, a press that reaches the overlay root after the dialogs goes no further: whatever
+    /// routes touches asks this.
+    static bool blocksPointer() { return openDialogs() > 0; }
     /// The dimming sprite of a dialog, or null.
     static engine::DisplayObject* underlayOf(const engine::DisplayObject* dialog);
 };
