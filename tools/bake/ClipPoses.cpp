@@ -619,6 +619,17 @@ private:
                 }
             }
         }
+        // Copies and their time scaling must still fit the animation.
+        for (const ClipKey& key : animation.keys) {
+            if (key.time > animation.length || (animation.loop && key.time == animation.length)) {
+                throw engine::FileError(key.file, fmt::format("line {}: key {} is beyond the length of {} ({} ms)",
+                                                              key.line, key.time, animation.name, animation.length));
+            }
+        }
+        if (animation.keys.front().time != 0) {
+            throw engine::FileError(animation.file,
+                                    fmt::format("line {}: anim {} has no key at 0", animation.line, animation.name));
+        }
         if (std::count_if(animation.keys.begin(), animation.keys.end(), [](const ClipKey& k) { return k.blow; }) > 1) {
             throw engine::FileError(
                 animation.file, fmt::format("line {}: anim {} has more than one blow", animation.line, animation.name));
@@ -721,7 +732,9 @@ void check(const Clip& clip, const PoseParser& parser) {
             }
             const ClipKey& from = animation.keys[i];
             const ClipKey& to = animation.keys[wraps ? 0 : i + 1];
-            for (const std::string& piece : clip.drawOrder) {
+            std::vector<std::string> turning = clip.drawOrder;
+            turning.push_back(ROOT);
+            for (const std::string& piece : turning) {
                 const double turn = std::abs(to.at(piece).rot - from.at(piece).rot);
                 if (turn >= HALF_TURN) {
                     throw engine::FileError(
