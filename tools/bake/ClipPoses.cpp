@@ -670,13 +670,19 @@ private:
     std::vector<std::string> _timelines;
 };
 
-std::pair<double, double> point(const pugi::xml_node& node, const char* attribute, const std::string& file,
+/// Where a node of the pieces file begins.
+int lineOf(const std::string& text, const pugi::xml_node& node) {
+    const auto offset = std::clamp<std::ptrdiff_t>(node.offset_debug(), 0, static_cast<std::ptrdiff_t>(text.size()));
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+std::pair<double, double> point(const pugi::xml_node& node, const char* attribute, const std::string& file, int line,
                                 const std::string& what) {
     std::istringstream text(node.attribute(attribute).value());
     double x = 0;
     double y = 0;
     if (!(text >> x >> y)) {
-        throw engine::FileError(file, fmt::format("line {}: {} has no {}", 1, what, attribute));
+        throw engine::FileError(file, fmt::format("line {}: {} has no {}", line, what, attribute));
     }
     return {x, y};
 }
@@ -684,21 +690,28 @@ std::pair<double, double> point(const pugi::xml_node& node, const char* attribut
 void readPieces(Clip& clip, const std::string& text, const std::string& file) {
     const pugi::xml_document document = engine::parseXml(text, file);
     const pugi::xml_node root = document.child("svg");
-    std::tie(clip.groundX, clip.groundY) = point(root, "data-ground", file, "the <svg>");
+    const auto fail = [&](const pugi::xml_node& node, const std::string& what) {
+        throw engine::FileError(file, fmt::format("line {}: {}", lineOf(text, node), what));
+    };
+    std::tie(clip.groundX, clip.groundY) = point(root, "data-ground", file, lineOf(text, root), "the <svg>");
     clip.canvasWidth = engine::attributeReal(root, "width");
     clip.canvasHeight = engine::attributeReal(root, "height");
+    if (clip.canvasWidth <= 0 || clip.canvasHeight <= 0) {
+        fail(root, "the <svg> needs a width and a height");
+    }
+    std::map<std::string, pugi::xml_node> nodes;
     for (const pugi::xml_node child : root.children("g")) {
         if (!child.attribute("id")) {
             continue;
         }
         const std::string id = child.attribute("id").value();
         if (child.attribute("transform")) {
-            throw engine::FileError(file, fmt::format("piece \"{}\": move the transform inside the piece", id));
+            fail(child, fmt::format("piece \"{}\": move the transform inside the piece", id));
         }
-        if (std::any_of(clip.pieces.begin(), clip.pieces.end(), [&](const ClipPiece& p) { return p.id == id; })) {
-            throw engine::FileError(file, fmt::format("two pieces are called \"{}\"", id));
+        if (!nodes.emplace(id, child).second) {
+            fail(child, fmt::format("two pieces are called \"{}\"", id));
         }
-        auto [x, y] = point(child, "data-pivot", file, "piece \"" + id + "\"");
+        auto [x, y] = point(child, "data-pivot", file, lineOf(text, child), "piece \"" + id + "\"");
         clip.pieces.push_back({id, x, y, child.attribute("data-parent").value()});
         clip.drawOrder.push_back(id);
     }
@@ -713,10 +726,10 @@ void readPieces(Clip& clip, const std::string& text, const std::string& file) {
             auto found = std::find_if(clip.pieces.begin(), clip.pieces.end(),
                                       [&](const ClipPiece& p) { return p.id == parent; });
             if (found == clip.pieces.end()) {
-                throw engine::FileError(file, fmt::format("piece \"{}\": parent \"{}\" is no piece", piece.id, parent));
+                fail(nodes.at(piece.id), fmt::format("piece \"{}\": parent \"{}\" is no piece", piece.id, parent));
             }
             if (!seen.insert(parent).second) {
-                throw engine::FileError(file, fmt::format("piece \"{}\": its parents form a circle", piece.id));
+                fail(nodes.at(piece.id), fmt::format("piece \"{}\": its parents form a circle", piece.id));
             }
             parent = found->parent;
         }
