@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "spriter/ClipPlayback.h"
 #include "spriter/Fixture.h"
+#include "spriter/SpriterClip.h"
 
 namespace {
 
@@ -60,6 +61,25 @@ TEST(AllocationTest, APlayingClipAllocatesNothingInAFrame) {
     EXPECT_EQ(allocations - before, 0);
     EXPECT_GT(counter->loops, 20);
     EXPECT_GT(counter->beats, 20);
+}
+
+// The clip on screen poses the same images every frame; textures are plain, with no GPU behind them.
+TEST(AllocationTest, AClipOnScreenAllocatesNothingInAFrame) {
+    const auto picture = engine::Texture::fromGl(std::make_shared<engine::GlTexture>());
+    auto clip = engine::make<SpriterClip>(readAnimationSet(test::HERO, "hero.scml", 1, "hero"),
+                                          [picture](const std::string&) { return picture; });
+    auto counter = engine::make<Counter>();
+    clip->animationComplete.add(counter.get(), &Counter::loop);
+    clip->play("walk");
+    for (int frame = 0; frame < 30; ++frame) {
+        clip->advanceTime(0.0167);
+    }
+    const long before = allocations;
+    for (int frame = 0; frame < 600; ++frame) {
+        clip->advanceTime(0.0167);
+    }
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_GT(counter->loops, 20);
 }
 
 }  // namespace

@@ -107,6 +107,36 @@ int ShaderProgram::uniform(const char* uniformName) const {
     return glGetUniformLocation(_name, uniformName);
 }
 
+void ShaderProgram::setUniform(const char* uniformName, const float* values, int components, int count) {
+    const GLint location = glGetUniformLocation(_name, uniformName);
+    if (location < 0) {
+        return;
+    }
+    switch (components) {
+        case 1:
+            glUniform1fv(location, count, values);
+            break;
+        case 2:
+            glUniform2fv(location, count, values);
+            break;
+        case 3:
+            glUniform3fv(location, count, values);
+            break;
+        case 4:
+            glUniform4fv(location, count, values);
+            break;
+        default:
+            throw Error("a uniform has 1 to 4 components");
+    }
+}
+
+void ShaderProgram::setUniformMatrix(const char* uniformName, const float* columns) {
+    const GLint location = glGetUniformLocation(_name, uniformName);
+    if (location >= 0) {
+        glUniformMatrix4fv(location, 1, GL_FALSE, columns);
+    }
+}
+
 void ShaderProgram::forget() {
     _name = 0;
 }

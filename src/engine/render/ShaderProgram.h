@@ -22,6 +22,11 @@ public:
 
     unsigned name() const { return _name; }
     int uniform(const char* uniformName) const;
+    /// Sets `count` values of `components` floats each (1 to 4) to a uniform of this program, which must be the
+    /// current one: call it from `onUse`. A name the program lacks is ignored.
+    void setUniform(const char* uniformName, const float* values, int components, int count = 1);
+    /// A 4x4 matrix, given column by column.
+    void setUniformMatrix(const char* uniformName, const float* columns);
     /// Run after the program is made current, before each draw with it.
     std::function<void(ShaderProgram&)> onUse;
 

@@ -1,105 +1,77 @@
 #pragma once
-/// A running particle effect: an emitter that gives birth to particles at a steady rate and the particles
-/// themselves, each moving, growing, turning and fading from its start to its finish over its life. It knows no
-/// display or GPU; a renderer draws `particles()` as quads of one texture, centred on each particle.
+/// A particle effect on the screen: fire, trails, bursts, smoke. It runs the effect of a ".pex" definition in
+/// its own coordinates and draws every live particle as one quad of its texture, all in one batch, blended as
+/// the definition asks. It moves on with the animation clock it is added to, or by `advanceTime`.
 ///
-/// Every setting of the definition can change while it runs (`config()`, `setCapacity`, `setEmissionRate`); new
-/// settings shape the particles born after the change. Randomness comes only from the engine's generator, so a
-/// seed replays the same effect.
+/// Every setting can change while it runs; the new ones shape the particles born after the change.
 
-#include <cstdint>
-#include <vector>
+#include <memory>
+#include <string>
+#include <string_view>
 
-#include "engine/core/Numbers.h"
+#include "engine/core/AnimationClock.h"
 #include "engine/core/Signal.h"
-#include "engine/display/particles/ParticleConfig.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/MeshBatch.h"
+#include "engine/display/Texture.h"
+#include "engine/display/particles/ParticleSimulation.h"
 
 namespace engine {
 
-struct Particle {
-    /// The centre, in the system's coordinates.
-    double x = 0;
-    double y = 0;
-    /// Pixels across, and the same as a scale of the texture.
-    double size = 0;
-    double scale = 1;
-    /// Radians, clockwise on a y-down screen.
-    double rotation = 0;
-    /// Channels in [0, 1], not premultiplied.
-    double red = 1;
-    double green = 1;
-    double blue = 1;
-    double alpha = 1;
-
-    /// 0xRRGGBB.
-    std::uint32_t colour() const;
-};
-
-class ParticleSystem {
+class ParticleSystem : public DisplayObject, public Animatable {
 public:
-    /// `textureWidth` turns sizes into scales; unset leaves every scale at 1.
-    explicit ParticleSystem(ParticleConfig config, double textureWidth = NaN);
-    ParticleSystem(const ParticleSystem&) = delete;
-    ParticleSystem& operator=(const ParticleSystem&) = delete;
-    ~ParticleSystem();
+    ParticleSystem(ParticleConfig config, std::shared_ptr<Texture> texture);
+    /// Reads the definition; throws FileError naming `name` when it is not one.
+    static std::shared_ptr<ParticleSystem> fromPex(std::string_view xml, const std::string& name,
+                                                   std::shared_ptr<Texture> texture);
+    void init() override;
+    /// Stops emitting and lets go of the live particles.
+    void destroy() override;
 
-    /// Emits for that many seconds; unset takes the definition's duration, and infinity (or a negative
-    /// duration) emits until `stop`.
+    /// Emits for that many seconds: unset takes the definition's duration; infinity emits until `stop`.
     void start(double seconds = NaN);
     /// No more births; the live particles finish their lives.
     void stop();
-    /// Removes every live particle at once; emission goes on if it was running.
+    /// Removes every live particle at once.
     void clear();
+    bool isEmitting() const { return _simulation.emitting(); }
+    int numParticles() const { return static_cast<int>(_simulation.size()); }
 
-    /// Moves the effect on by `seconds`. Any length takes bounded time: of a long step only the last lifespan
-    /// is simulated, since nothing born before it is still alive at its end.
-    void advance(double seconds);
+    /// Any step takes bounded time, however long.
+    void advanceTime(double seconds) override;
 
-    bool emitting() const { return _emitting; }
-    std::size_t size() const { return _particles.size(); }
-    /// Oldest first, so that drawing in order puts the newest on top.
-    const std::vector<Particle>& particles() const { return _particles; }
+    double emitterX() const { return _simulation.emitterX(); }
+    double emitterY() const { return _simulation.emitterY(); }
+    void setEmitterPosition(double x, double y) { _simulation.setEmitterPosition(x, y); }
+    /// Colours, variances, sizes, speeds and the rest, to read and change at any time.
+    ParticleConfig& config() { return _simulation.config(); }
+    const ParticleConfig& config() const { return _simulation.config(); }
+    int capacity() const { return _simulation.capacity(); }
+    void setCapacity(int value);
+    double emissionRate() const { return _simulation.emissionRate(); }
+    /// Births per second; NaN goes back to capacity over lifespan.
+    void setEmissionRate(double perSecond) { _simulation.setEmissionRate(perSecond); }
+    /// Takes the blend mode the definition's factors stand for, after they have been changed.
+    void applyDefinitionBlend();
 
-    double emitterX() const { return _emitterX; }
-    double emitterY() const { return _emitterY; }
-    void setEmitterPosition(double x, double y);
+    const std::shared_ptr<Texture>& texture() const { return _texture; }
+    const ParticleSimulation& simulation() const { return _simulation; }
 
-    ParticleConfig& config() { return _config; }
-    const ParticleConfig& config() const { return _config; }
+    Rect boundsIn(const Matrix& toTarget) const override;
+    void render(Painter& painter, const RenderState& state) override;
 
-    /// The most particles alive at once. Lowering it below the live count drops the oldest.
-    int capacity() const { return _config.maxParticles; }
-    void setCapacity(int capacity);
-    /// Births per second: capacity over lifespan, unless set. Setting NaN goes back to that.
-    double emissionRate() const;
-    void setEmissionRate(double perSecond);
-
-    /// After a start, once emission has ended and the last particle has died.
-    Signal<> completed;
+    /// Once emission has ended and the last particle has died.
+    Signal<ParticleSystem&> completed;
 
 private:
-    struct Motion;
+    void onCompleted();
+    /// The batch again from the live particles, when they moved since it was last filled.
+    void fillBatch();
 
-    void step(double seconds);
-    void emit(double available, double seconds);
-    void spawn(double age);
-    void move(Motion& motion, Particle& particle, double seconds) const;
-    void trimToCapacity();
-    double longestLife() const;
-
-    ParticleConfig _config;
-    double _textureWidth;
-    double _emitterX;
-    double _emitterY;
-    double _rate = NaN;
-    bool _emitting = false;
-    bool _completionDue = false;
-    /// Seconds of emission left; infinite when endless.
-    double _emissionLeft = 0;
-    /// Seconds until the next birth.
-    double _untilBirth = 0;
-    std::vector<Motion> _motions;
-    std::vector<Particle> _particles;
+    std::shared_ptr<Texture> _texture;
+    ParticleSimulation _simulation;
+    std::shared_ptr<MeshBatch> _batch;
+    bool _stale = true;
 };
 
 }  // namespace engine

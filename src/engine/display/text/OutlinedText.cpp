@@ -228,16 +228,29 @@ Bitmap renderOutlinedText(OutlineFont& font, std::string_view text, const Outlin
         style.glowRadius > 0 ? style.glowRadius + std::max(std::abs(style.glowX), std::abs(style.glowY)) : 0;
     const double margin = std::ceil(outline + glowReach + 1);
     const int width = static_cast<int>(toInt(std::min(LARGEST_SIDE, std::ceil(measured.width + 2 * margin))));
-    const int height = static_cast<int>(toInt(std::min(LARGEST_SIDE, std::ceil(measured.height + 2 * margin))));
+    // Accents on capitals may reach above the font's ascender, and some tails below its descender: room for them.
+    const double ascender = font.ascender(style.size);
+    const double descender = font.descender(style.size);
+    double above = 0;
+    double below = 0;
+    for (const Run& run : runs) {
+        for (const char32_t code : run.codes) {
+            const OutlineFont::Glyph& glyph = font.glyph(code, style.size);
+            above = std::max(above, glyph.top - ascender);
+            below = std::max(below, glyph.height - glyph.top - descender);
+        }
+    }
+    above = std::ceil(above);
+    const int height =
+        static_cast<int>(toInt(std::min(LARGEST_SIDE, std::ceil(measured.height + above + below + 2 * margin))));
 
     Mask fill(width, height);
     Mask outer(width, height);
-    const double ascender = font.ascender(style.size);
     const double lineStep = font.lineHeight(style.size) + style.leading;
     for (std::size_t line = 0; line < runs.size(); ++line) {
         const Run& run = runs[line];
         const int baseline =
-            static_cast<int>(toInt(std::round(margin + ascender + static_cast<double>(line) * lineStep)));
+            static_cast<int>(toInt(std::round(margin + above + ascender + static_cast<double>(line) * lineStep)));
         const double start = margin + alignOffset(measured.width - run.width, style.align);
         for (std::size_t i = 0; i < run.codes.size(); ++i) {
             const int pen = static_cast<int>(toInt(std::round(start + run.pens[i])));
