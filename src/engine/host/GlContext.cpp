@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Error.h"
+#include "engine/render/GpuResource.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ GlContext::GlContext(const Options& options) {
 }
 
 GlContext::~GlContext() {
+    // What outlives the context (an object released after its window closed) has nothing left to delete.
+    GpuResource::forgetAll();
     if (_context != nullptr) {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     }

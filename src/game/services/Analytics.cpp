@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -42,9 +45,16 @@ void Analytics::init(const AnalyticsPlatform& platform, const AnalyticsKeys& key
     }
     const bool onIOS = platform.deviceName == "iPhone" || platform.deviceName == "iPad";
     _cloud = keys.floxId.empty() || keys.floxKey.empty() ? nullptr : std::move(cloud);
+    _reporting = false;
     if (_cloud) {
-        _cloud->start(keys.floxId + ":" + keys.floxKey, version);
-        _reporting = !platform.debugger;
+        try {
+            _cloud->start(keys.floxId + ":" + keys.floxKey, version);
+            _reporting = !platform.debugger;
+        } catch (...) {
+            // What a client throws may quote its key, so its words stay out of the log.
+            engine::log("[Analytics] The cloud service did not start");
+            _cloud = nullptr;
+        }
     }
     const std::string& sessionKey = onIOS ? keys.flurryKeyIos : keys.flurryKey;
     _session = sessionKey.empty() ? nullptr : std::move(session);
@@ -96,6 +106,25 @@ void Analytics::error(const std::string& errorId, const std::string& message) {
     if (_session) {
         _session->error(errorId, message);
     }
+}
+
+void Analytics::error(const std::exception& caught, const std::string& message) {
+    const auto* numbered = dynamic_cast<const std::system_error*>(&caught);
+    const std::string id = numbered ? std::to_string(numbered->code().value()) : std::string();
+    if (_cloud) {
+        _cloud->error(caught.what(), message);
+    }
+    if (_session) {
+        _session->error(id, message);
+    }
+}
+
+void Analytics::deactivated() {
+    flurryEvent("APP_END");
+}
+
+void Analytics::exiting() {
+    flurryEvent("APP_KILL");
 }
 
 void Analytics::flurryEvent(const std::string& id, const AnalyticsProperties& parameters) {

@@ -3,6 +3,7 @@
 /// run. Keys are build settings; an empty key means that service is absent, and then its calls do nothing. Calls
 /// made before `init` are dropped.
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,8 +62,16 @@ public:
     static void newInstall();
     static void event(const std::string& name, const AnalyticsProperties& properties = {});
     static void error(const std::string& errorId, const std::string& message = {});
+    /// A caught error: its text goes to the cloud log, its number (a system error's code; "" without one) to the
+    /// session.
+    static void error(const std::exception& caught, const std::string& message = {});
     static void flurryEvent(const std::string& id, const AnalyticsProperties& parameters = {});
     static void flurryShopUpgrade(const std::string& type, int currentLevel);
+
+    /// The application lost the focus or went to the background; the application is about to exit. The
+    /// application's entry calls them.
+    static void deactivated();
+    static void exiting();
 
     /// False until set; setting it also switches the cloud service's reporting on or off.
     static bool isEnabled() { return _enabled; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "hearth/device/DeviceUtils.h"
 
 namespace game {
 
@@ -22,11 +23,36 @@ void HighScores::init(const std::string& deviceName, std::shared_ptr<IHighScoreS
             }
         }
     }
+    if (_service && _relayAttached) {
+        _service->friendsScoresLoaded.removeOwner(engine::application());
+    }
     _service = std::move(service);
     _relayAttached = false;
     if (_service) {
         _service->init();
     }
+}
+
+void HighScores::init(const ScoreServicePlugins& plugins, const GooglePlayBoards& googlePlay) {
+    init(hearth::DeviceUtils::deviceName(), chooseService(plugins), googlePlay);
+}
+
+std::shared_ptr<IHighScoreService> HighScores::chooseService(const ScoreServicePlugins& plugins) {
+    using hearth::DeviceUtils;
+    const auto made = [](const auto& factory) { return factory ? factory() : nullptr; };
+    if (DeviceUtils::onIOS()) {
+        return made(plugins.gameCenter);
+    }
+    if (DeviceUtils::onSteam()) {
+        return made(plugins.steam);
+    }
+    if (DeviceUtils::onAmazon()) {
+        return made(plugins.gameCircle);
+    }
+    if (plugins.googlePlaySupported && plugins.googlePlaySupported()) {
+        return made(plugins.googlePlay);
+    }
+    return nullptr;
 }
 
 void HighScores::postScore(double score, const std::string& category, bool isTime) {
