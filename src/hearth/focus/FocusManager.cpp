@@ -14,6 +14,7 @@
 #include "hearth/ui/GpuButton.h"
 #include "hearth/ui/IButtonDispatcher.h"
 #include "hearth/ui/StrokedButton.h"
+#include "hearth/views/FocusLink.h"
 
 namespace hearth {
 
@@ -252,10 +253,17 @@ void FocusManager::init(std::shared_ptr<ActionBinder> binder, std::uint32_t glow
     });
     engine::every(raw, STICK_POLL, [raw] { raw->pollStick(); });
     facade().core = std::move(state);
+    // Views hand over their focus order and the curtain switches navigation off through the link.
+    FocusLink::install({
+        .setTargets = [](const FocusTargets& targets) { setFocusTargets(targets); },
+        .setFocus = [](engine::DisplayObject* target) { setFocus(target); },
+        .setEnabled = [](bool value) { setEnabled(value); },
+    });
 }
 
 void FocusManager::shutdown() {
     Facade& shared = facade();
+    FocusLink::install({});
     if (shared.core) {
         shared.core->binder->onActionActivated.removeOwner(shared.core.get());
         shared.core->destroy();

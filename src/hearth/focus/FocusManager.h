@@ -10,7 +10,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/display/DisplayObject.h"
-#include "hearth/focus/FocusTargets.h"
+#include "hearth/views/FocusLink.h"
 
 namespace engine {
 class GlowFilter;
@@ -34,7 +34,8 @@ public:
     static constexpr const char* SELECT = "select";
 
     /// Binds the navigation keys and pad controls on `binder` and listens to it; the glow, in `glowColor`, is
-    /// made 50 ms later, and from then on the stick is read every 50 ms of wall time.
+    /// made 50 ms later, and from then on the stick is read every 50 ms of wall time. From now on views reach it
+    /// through the FocusLink.
     static void init(std::shared_ptr<ActionBinder> binder, std::uint32_t glowColor = 0xFFFFFF);
     /// Stops listening and polling and forgets everything, as before `init`.
     static void shutdown();

@@ -13,6 +13,7 @@
 #include "hearth/focus/RollOverHandler.h"
 #include "hearth/ui/GpuButton.h"
 #include "hearth/ui/SpriteButton.h"
+#include "hearth/views/SizableGpuView.h"
 
 namespace hearth {
 namespace {
@@ -195,6 +196,32 @@ TEST_F(FocusManagerTest, APadsDpadMovesAtOnceWhileTheStickWaitsForTheCentre) {
     EXPECT_EQ(focused(), "c");
     pad("leftx", -1);
     EXPECT_EQ(focused(), "b");
+}
+
+TEST_F(FocusManagerTest, AViewHandsItsFocusOrderOverThroughTheLink) {
+    auto view = engine::make<SizableGpuView>();
+    stage->addChild(view);
+    auto a = engine::make<engine::Quad>(40, 40);
+    auto b = engine::make<engine::Quad>(40, 40);
+    b->setName("b");
+    b->setX(100);
+    view->addChild(a);
+    view->addChild(b);
+    view->setFocusOrder({a, b});
+    view->restoreFocus(true);
+    EXPECT_EQ(FocusManager::currentFocus(), a);
+    press(RIGHT);
+    EXPECT_EQ(focused(), "b");
+    // The curtain switches navigation off while it is closed.
+    FocusLink::setEnabled(false);
+    press(LEFT);
+    EXPECT_EQ(focused(), "b");
+    FocusLink::setEnabled(true);
+
+    FocusManager::shutdown();
+    view->restoreFocus(true);
+    EXPECT_EQ(FocusManager::currentFocus(), nullptr);
+    FocusManager::init(binder, GLOW);
 }
 
 TEST_F(FocusManagerTest, AControlTakenOffTheStageLosesTheFocusAtTheNextAction) {
