@@ -221,7 +221,15 @@ TEST_F(FocusManagerTest, AViewHandsItsFocusOrderOverThroughTheLink) {
     FocusManager::shutdown();
     view->restoreFocus(true);
     EXPECT_EQ(FocusManager::currentFocus(), nullptr);
+    // Started again, the glow comes 50 ms later: a focus set before then wears none.
     FocusManager::init(binder, GLOW);
+    view->restoreFocus(true);
+    EXPECT_EQ(FocusManager::currentFocus(), a);
+    EXPECT_EQ(a->filter(), nullptr);
+    host.run(60ms);
+    ASSERT_NE(FocusManager::focusGlow(), nullptr);
+    press(RIGHT);
+    EXPECT_EQ(b->filter(), FocusManager::focusGlow());
 }
 
 TEST_F(FocusManagerTest, AControlTakenOffTheStageLosesTheFocusAtTheNextAction) {
