@@ -88,6 +88,7 @@ void TexturePackerLoader::load(const std::vector<Source>& sources, double scale,
     _errors.clear();
     const std::filesystem::path root = folder.empty() ? engine::Paths::get().application : folder;
     std::vector<std::string> files;
+    _names.clear();
     for (const Source& source : sources) {
         std::string base = source.path;
         std::string extension = ".png";
@@ -96,6 +97,8 @@ void TexturePackerLoader::load(const std::vector<Source>& sources, double scale,
             extension = source.path.substr(dot);
             base = source.path.substr(0, dot);
         }
+        const std::size_t slash = base.rfind('/');
+        _names.push_back(slash == std::string::npos ? base : base.substr(slash + 1));
         files.push_back((root / (base + suffix + DESCRIPTION_EXTENSION)).string());
         engine::log("[XMLLoader] Loading: {}{}{}", source.path, suffix, DESCRIPTION_EXTENSION);
         const std::filesystem::path compressed = root / (source.atfPath + suffix + COMPRESSED_EXTENSION);
@@ -127,8 +130,8 @@ void TexturePackerLoader::finished(const engine::LoadGroup& group) {
         if (!result.ok()) {
             continue;
         }
-        const std::string name = assetName(result.path);
-        if (result.path.ends_with(DESCRIPTION_EXTENSION)) {
+        const std::string& name = _names[result.index / 2];
+        if (result.index % 2 == 0) {
             _loadedXmls[name] = result.as<std::shared_ptr<const AtlasDescription>>();
         } else {
             pictures[name] = result.as<std::shared_ptr<AtlasPicture>>();

@@ -65,6 +65,8 @@ private:
 
     engine::Loader& _loader;
     std::shared_ptr<engine::LoadGroup> _group;
+    /// Of each source; its description and its picture follow each other in the load.
+    std::vector<std::string> _names;
     double _textureScale = 1;
     std::map<std::string, std::shared_ptr<AtlasPicture>> _loadedBitmaps;
     std::map<std::string, std::shared_ptr<AtlasPicture>> _loadedAtfs;
