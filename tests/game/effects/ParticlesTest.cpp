@@ -15,6 +15,7 @@
 #include "engine/io/Png.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
+#include "hearth/textures/Textures.h"
 
 namespace game {
 namespace {
@@ -126,6 +127,20 @@ TEST_F(ParticlesTest, AWeakDeviceGetsThinnedSystemsThatItNeverAdvances) {
     Particles::update(0.5);
     EXPECT_FALSE(weak->visible());
     EXPECT_EQ(weak->numParticles(), 0);
+}
+
+TEST_F(ParticlesTest, HighDefinitionArtDoublesTheSizes) {
+    device(1920, hearth::DeviceUtils::DESKTOP);
+    const std::filesystem::path exports = _folder / "assets/texturePacker/exports-jpgxr-hd";
+    engine::writeFile(exports / "loadingTextures-hd.png", engine::encodePng(engine::Bitmap(4, 4)));
+    engine::writeText(exports / "loadingTextures-hd.xml", "<TextureAtlas/>");
+    hearth::Textures::init({.loader = &loader, .folder = _folder, .loadClips = false, .loadFont = false});
+    start();
+    ASSERT_TRUE(hearth::Textures::hiRes());
+    auto fire = Particles::createSystem(Particles::BLACKSMITH_FIRE);
+    EXPECT_EQ(fire->config().startSize, 20);
+    EXPECT_EQ(fire->config().finishSize, 40);
+    hearth::Textures::destroy();
 }
 
 TEST_F(ParticlesTest, AMissingOrDamagedFileIsOneFailureNamingIt) {
