@@ -7,7 +7,8 @@
 #   late:    the first sample above -40 dBFS after 10 ms (an effect) or 50 ms (music)
 #   seam:    the step from the last sample back to the first over 4 times the usual step near the seam
 #            (the 99th percentile of the steps in the first and the last second), and over 1% of full scale
-# --reject moves a file that fails to FILE.rejected, so that the next build makes it again.
+# --reject moves a file that fails to FILE.rejected, so that the next build makes it again (and removes an old
+# FILE.rejected when the file passes).
 set -euo pipefail
 export LC_ALL=C SOX_OPTS='-V1'
 late_ms=10 loop= reject=
@@ -62,6 +63,8 @@ check() {
     for reason in "${reasons[@]}"; do echo "$file: $reason" >&2; done
     failed=1
     [ -z "$reject" ] || mv "$file" "$file.rejected"
+  elif [ "$reject" ]; then
+    rm -f "$file.rejected"
   fi
 }
 
