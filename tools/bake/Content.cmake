@@ -71,7 +71,7 @@ foreach(score ${scores})
     list(APPEND content_outputs ${sounds}/${name}.mp3)
 endforeach()
 
-# Effects: each recipe audio/effects/ID.sh becomes the file its "sound" line names; the shared helpers are in
+# Effects: each recipe audio/effects/ID.sh becomes the file its "sound" line names; the building blocks they share are in
 # effects.sh.
 file(GLOB recipes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/audio/effects/*.sh)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${audio_tools}/effects.sh ${recipes})
