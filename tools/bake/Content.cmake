@@ -71,8 +71,8 @@ foreach(score ${scores})
     list(APPEND content_outputs ${sounds}/${name}.mp3)
 endforeach()
 
-# Effects: each recipe audio/effects/ID.sh becomes the file its "sound" line names; the building blocks they share are in
-# effects.sh.
+# Effects: each recipe audio/effects/ID.sh becomes the file its "sound" line names; the building blocks that the
+# recipes share are in effects.sh.
 file(GLOB recipes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/audio/effects/*.sh)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${audio_tools}/effects.sh ${recipes})
 execute_process(COMMAND ${audio_tools}/effects.sh --list OUTPUT_VARIABLE effects COMMAND_ERROR_IS_FATAL ANY)
