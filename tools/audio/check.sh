@@ -1,7 +1,8 @@
 #!/bin/bash
 # check.sh [--reject] [--music|--effect] [--loop] FILE...
 # Fails, naming the file and the reason, on a sound that is silent, clips, starts late, or (with --loop) jumps at its
-# seam. CHECK_VERBOSE=1 prints what it measured. FILE is an MP3 (decoded as the game hears it) or a WAV. The bake runs it on every file it makes.
+# seam. FILE is an MP3 (decoded as the game hears it) or a WAV. The bake runs it on every file it makes;
+# CHECK_VERBOSE=1 prints what it measured.
 #   silent:  the peak under -30 dBFS, or the loudness (RMS) under -45 dBFS
 #   clips:   more than 3 samples in a row at full scale
 #   late:    the first sample above -40 dBFS after 10 ms (an effect) or 50 ms (music)
@@ -35,7 +36,8 @@ check() {
     [ "$run" -le 3 ] || reasons+=("clips: $run samples in a row at full scale")
   fi
   local start
-  start=$(sox "$wav" -t dat - trim 0 0.5 | awk '!/^;/ && !found { for (c = 2; c <= NF; c++) if ($c + 0 > 0.01 || $c + 0 < -0.01) {
+  start=$(sox "$wav" -t dat - trim 0 0.5 | awk '!/^;/ && !found {
+      for (c = 2; c <= NF; c++) if ($c + 0 > 0.01 || $c + 0 < -0.01) {
       t = $1 * 1000; found = 1 } } END { if (found) printf "%.1f\n", t; else print "none" }')
   if [ "$start" = none ]; then reasons+=("late: nothing above -40 dBFS in the first 500 ms")
   elif awk -v s="$start" -v l="$late_ms" 'BEGIN { exit !(s > l) }'; then
@@ -58,7 +60,8 @@ check() {
       reasons+=("seam: the loop jumps by $jump from its end to its start, where steps are usually up to $usual")
     fi
   fi
-  [ -z "${CHECK_VERBOSE:-}" ] || echo "$file: peak $peak, RMS $rms, starts at $start ms${loop:+, seam $jump against $usual}"
+  [ -z "${CHECK_VERBOSE:-}" ] ||
+    echo "$file: peak $peak, RMS $rms, starts at $start ms${loop:+, seam $jump against $usual}"
   if [ ${#reasons[@]} -gt 0 ]; then
     for reason in "${reasons[@]}"; do echo "$file: $reason" >&2; done
     failed=1
