@@ -6,6 +6,14 @@
 
 namespace game {
 
+std::shared_ptr<ViewSprite> View::makeSprite() const {
+    std::weak_ptr<Entity> owner;
+    if (entity != nullptr) {
+        owner = std::static_pointer_cast<Entity>(entity->self());
+    }
+    return engine::make<ViewSprite>(owner);
+}
+
 void View::setVisible(bool value) {
     if (sprite && sprite->visible() == value) {
         return;

@@ -34,6 +34,8 @@ public:
     virtual void onBodyCreated(const std::shared_ptr<Body>& body) { this->body = body; }
     virtual bool faceRight() const { return _faceRight; }
     virtual void setFaceRight(bool value) { _faceRight = value; }
+    /// A sprite that knows this view's entity; subclasses build theirs with it in `init`.
+    std::shared_ptr<ViewSprite> makeSprite() const;
     /// A view that carries a particle emitter (a fire projectile's trail) hands it to the particle service here
     /// and forgets it; the projectile calls this when it is retired.
     virtual void releaseEmitter() {}

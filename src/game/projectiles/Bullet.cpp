@@ -60,7 +60,7 @@ void Bullet::update() {
     }
     // Once per frame, not scaled: the decay is counted in frames.
     if (damageDecay && _travelled > Game::unitSize() && damageDecayValue > DECAY_FLOOR) {
-        damageDecayValue -= DECAY_STEP;
+        damageDecayValue = std::max(DECAY_FLOOR, damageDecayValue - DECAY_STEP);
     }
     _travelled += physics ? physics->lastMoveDistance : 0;
     if (!decay && _travelled > static_cast<double>(Game::unitSize()) * range) {
