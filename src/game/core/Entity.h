@@ -67,6 +67,8 @@ public:
     virtual bool hitUnit(double physical, Entity* attacker = nullptr, Bullet* bullet = nullptr, bool critical = false);
     /// A follower's experience level (0 to 4), which raises its chance of critical hits; 0 for the rest.
     virtual int experienceLevel() const { return 0; }
+    /// A follower's experience factor on the damage of its shots; 1 for the rest.
+    virtual double experienceDamageFactor() const { return 1; }
     /// A unit still walking in.
     virtual bool isSpawning() const { return false; }
     /// A shielded unit (the tank) deals with a projectile that reaches it here and answers true; the projectile

@@ -89,6 +89,8 @@ public:
                                               engine::DisplayObjectContainer* container = nullptr);
     const EntityList& entities() const { return _entities; }
 
+    /// Where projectiles are shown: the match's topmost world layer (none: the game itself).
+    virtual engine::DisplayObjectContainer* projectileLayer() { return nullptr; }
     /// Whether the body shows in the camera's view (`whole`: entirely); the match answers through its camera.
     virtual bool checkVisibility(const Body& body, bool whole = false) const;
 

@@ -36,8 +36,18 @@ public:
         if (!object) {
             return;
         }
-        const std::type_index type = std::is_void_v<As> ? std::type_index(typeid(*object)) : typeOf<As>();
-        lists()[type].push_back(object);
+        if constexpr (std::is_void_v<As>) {
+            if constexpr (std::is_polymorphic_v<T>) {
+                // Stored at the address of the whole object, which `getObject` of its own class expects.
+                lists()[std::type_index(typeid(*object))].push_back(
+                    std::shared_ptr<void>(object, dynamic_cast<void*>(object.get())));
+            } else {
+                lists()[std::type_index(typeid(T))].push_back(object);
+            }
+        } else {
+            // Stored as an `As`, so that `getObject<As>` finds the right address.
+            lists()[std::type_index(typeid(As))].push_back(std::shared_ptr<As>(object));
+        }
     }
 
     static std::size_t count(std::type_index type) {
@@ -56,15 +66,6 @@ public:
     }
 
 private:
-    template <class As>
-    static std::type_index typeOf() {
-        if constexpr (std::is_void_v<As>) {
-            return std::type_index(typeid(void));
-        } else {
-            return std::type_index(typeid(As));
-        }
-    }
-
     static std::unordered_map<std::type_index, std::vector<std::shared_ptr<void>>>& lists() {
         static std::unordered_map<std::type_index, std::vector<std::shared_ptr<void>>> held;
         return held;

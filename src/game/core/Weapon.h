@@ -18,12 +18,15 @@ namespace game {
 class Body;
 class Bullet;
 
+/// The projectile class that a weapon fires (`bulletOf<Arrow>`, next to `Bullet`): it builds one from the shooter,
+/// the view class and the damage.
+using BulletClass = std::shared_ptr<Bullet> (*)(const std::shared_ptr<Entity>& owner, ViewClass view, double damage);
+
 class Weapon : public engine::Object {
 public:
     /// The owner holds its weapon; the weapon's pointer back is plain. Projectiles keep the owner, and so the
     /// weapon, for as long as they fly.
-    Weapon(Entity* entity, int cooldownTime = 50, double speed = 1)
-        : entity(entity), speed(speed), _cooldownTime(cooldownTime) {}
+    Weapon(Entity* entity, int cooldownTime = 50, double speed = 1);
 
     /// The stored cooldown over the larger of the two boosts, in whole ms.
     virtual int cooldownTime() const;
@@ -33,6 +36,12 @@ public:
     /// Adds an area in which targets count as in range, once.
     virtual void addHitArea(const std::shared_ptr<Body>& area);
 
+    /// Fires one projectile from (x, y) in world pixels along `angle` - pi (the angle points from the target back
+    /// at the shooter, as `Body::getAngleToPoint` gives it). Unless forced it needs the cooldown passed and a
+    /// target list. The projectile starts `autoSteps` target frames ahead and joins the match's projectile layer.
+    virtual bool fireBullet(double x = 0, double y = 0, double angle = 0, bool forceShot = false);
+    /// A new projectile of `bulletClass` with `bulletView` and the damage.
+    virtual std::shared_ptr<Bullet> createBullet(double damage);
     /// A projectile touched `target`; none when it reached its explosion point (area weapons burst there).
     virtual void bulletHit(const std::shared_ptr<Entity>& target, Bullet* bullet);
     /// The projectile's damage (its own times its decay) or, for a blow without one, the weapon's; the hit sound
@@ -52,7 +61,9 @@ public:
     std::int64_t lastAttackTime = 0;
     double speed;
     double physicalDamage = 1;
+    BulletClass bulletClass;
     ViewClass bulletView = nullptr;
+    /// On the projectile's view scale; NaN leaves it alone.
     double bulletScale = 1;
     /// In unit sizes.
     double bulletRange = 4;

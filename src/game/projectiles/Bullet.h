@@ -68,4 +68,10 @@ private:
     std::vector<std::weak_ptr<Entity>> _hit;
 };
 
+/// The class of projectile a weapon fires: `weapon->bulletClass = &bulletOf<Arrow>`.
+template <class B>
+std::shared_ptr<Bullet> bulletOf(const std::shared_ptr<Entity>& owner, ViewClass view, double damage) {
+    return engine::make<B>(owner, view, damage);
+}
+
 }  // namespace game

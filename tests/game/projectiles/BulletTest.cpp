@@ -169,5 +169,49 @@ TEST_F(BulletTest, AtItsExplosionPointItReportsAHitWithoutTarget) {
     EXPECT_TRUE(bullet->isDestroyed());
 }
 
+struct HeadStartCase {
+    double frameFactor;
+    int steps;
+};
+
+class FireTest : public BulletTest, public ::testing::WithParamInterface<HeadStartCase> {};
+
+TEST_P(FireTest, AShotStartsItsTargetFramesAheadWhateverTheFrameRate) {
+    weapon->bulletView = &viewOf<SquareView>;
+    weapon->targets = targets;
+    Game::frameFactor = GetParam().frameFactor;
+    // Aimed from the left, so it flies right at 1 x the base speed of 10.
+    ASSERT_TRUE(weapon->fireBullet(100, 100, M_PI, true));
+    const auto& bullet = weapon->currentBullet;
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_NEAR(bullet->body->x, 90 + 10 * Game::frameFactor * GetParam().steps, 1e-9);
+    EXPECT_EQ(bullet->body->y, 90);
+    EXPECT_EQ(bullet->targets, targets);
+    EXPECT_EQ(bullet->owner, shooter);
+    EXPECT_EQ(game->entities().back(), bullet);
+    Game::frameFactor = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameFactors, FireTest,
+                         ::testing::Values(HeadStartCase{1, 5}, HeadStartCase{2, 2}, HeadStartCase{5.5, 0},
+                                           HeadStartCase{0, 0}));
+
+TEST_F(BulletTest, AWeaponNeedsItsCooldownAndTargetsUnlessForced) {
+    weapon->bulletView = &viewOf<SquareView>;
+    weapon->setCooldownTime(500);
+    weapon->bulletRange = 3;
+    EXPECT_FALSE(weapon->fireBullet()) << "no target list";
+    weapon->targets = targets;
+    Game::time = 400;
+    EXPECT_FALSE(weapon->fireBullet());
+    EXPECT_TRUE(weapon->fireBullet(0, 0, 0, true));
+    EXPECT_EQ(weapon->currentBullet->range, 5) << "3 x 1.75 cut to whole unit sizes";
+    Game::time = 900;
+    EXPECT_FALSE(weapon->fireBullet()) << "the forced shot restarted the cooldown";
+    Game::time = 901;
+    EXPECT_TRUE(weapon->fireBullet());
+    Game::time = 0;
+}
+
 }  // namespace
 }  // namespace game::test
