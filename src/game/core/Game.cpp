@@ -12,6 +12,13 @@ namespace game {
 
 Game* Game::game = nullptr;
 
+namespace {
+// The frame clock counts the wall in whole milliseconds.
+double wallMs() {
+    return static_cast<double>(engine::toInt(engine::clock().now().count()));
+}
+}  // namespace
+
 void Game::setUnitSize(double value) {
     _unitSize = static_cast<int>(engine::toInt(value));
 }
@@ -44,7 +51,7 @@ void Game::init() {
 void Game::start() {
     isPaused = false;
     time = 0;
-    _lastTick = engine::clock().now();
+    _lastTick = wallMs();
     enterFrame.add(this, &Game::tick);
 }
 
@@ -54,9 +61,9 @@ void Game::tick() {
     }
     // Pinned: a handler of this frame may tear the match down and drop its last owner.
     auto pinned = self();
-    timeDelta = (engine::clock().now() - _lastTick).count();
+    timeDelta = wallMs() - _lastTick;
     frameDelta = timeDelta * slowFactor * fastFactor;
-    _lastTick = engine::clock().now();
+    _lastTick = wallMs();
     frameDelta = std::min(frameDelta, MAX_FRAME_DELTA);
     frameFactor = frameDelta / frameTarget;
     time += frameDelta;

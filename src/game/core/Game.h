@@ -13,7 +13,6 @@
 #include <string>
 
 #include "engine/core/Signal.h"
-#include "engine/core/Time.h"
 #include "engine/display/Stage.h"
 #include "game/core/Entity.h"
 #include "hearth/views/SizableGpuView.h"
@@ -123,7 +122,8 @@ private:
     static inline int _unitSize = 0;
 
     std::string _mode;
-    engine::Ms _lastTick{0};
+    /// Wall ms of the previous tick.
+    double _lastTick = 0;
     EntityList _entities;
 };
 

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Ticks, FrameClockTest,
                                            ClockCase{17, 0.7, 1, 11.9, 0.7, 8}, ClockCase{17, 0.5, 1, 8.5, 0.5, 4},
                                            ClockCase{17, 1.1, 1, 18.7, 1.1, 20}, ClockCase{2000, 1, 1, 100, 5.882, 100},
                                            ClockCase{2000, 0.1, 1, 100, 5.882, 10},
+                                           // The wall is read in whole milliseconds.
+                                           ClockCase{16.9, 1, 1, 16, 0.941, 16},
                                            // Two frames in the same millisecond: nothing moves, nothing divides.
                                            ClockCase{0, 1, 1, 0, 0, 0}));
 
