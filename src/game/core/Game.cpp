@@ -23,9 +23,7 @@ void Game::setUnitSize(double value) {
     _unitSize = static_cast<int>(engine::toInt(value));
 }
 
-Game::Game(engine::Stage* stage, std::string mode) : _mode(std::move(mode)) {
-    Game::stage = stage;
-}
+Game::Game(engine::Stage* stage, std::string mode) : _stage(stage), _mode(std::move(mode)) {}
 
 Game::~Game() {
     if (game == this) {
@@ -35,6 +33,7 @@ Game::~Game() {
 
 void Game::init() {
     hearth::SizableGpuView::init();
+    stage = _stage;
     if (!_mode.empty()) {
         mode = _mode;
     }

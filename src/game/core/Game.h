@@ -121,6 +121,7 @@ private:
 
     static inline int _unitSize = 0;
 
+    engine::Stage* _stage;
     std::string _mode;
     /// Wall ms of the previous tick.
     double _lastTick = 0;

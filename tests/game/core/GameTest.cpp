@@ -112,6 +112,27 @@ TEST_F(MatchTest, DestroyedEntitiesLeaveTheListAndTheDisplay) {
     EXPECT_EQ(probe->destroyed.size(), 0U);
 }
 
+TEST_F(MatchTest, TheMatchMayBeTornDownFromInsideAnEntitysFrame) {
+    addProbe(1);
+    auto quitter = addProbe(2);
+    addProbe(3);
+    // "Quit" pressed during the pass: the host screen stops and drops the match at once.
+    quitter->onUpdate = [this] {
+        game->stop();
+        game->destroy();
+        engine::retire(std::move(game));
+        game.reset();
+    };
+    std::weak_ptr<Game> watched = game;
+    clock->advance(engine::Ms{17});
+    watched.lock()->tick();
+    engine::releaseRetired();
+    EXPECT_EQ(visits, (std::vector<int>{3, 2}));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(Game::game, nullptr);
+    game = engine::make<Game>(nullptr, "normal");
+}
+
 TEST_F(MatchTest, EndGameReachesItsListenersOnce) {
     int ended = 0;
     game->ended.add(game.get(), [&] { ++ended; });
