@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/Error.h"
 
@@ -99,6 +100,11 @@ void ClipPlayback::play(const std::string& name, int startPosition, bool clearCa
     position = startPosition;
     if (clearCallbacks) {
         _callbacks.clear();
+    }
+    for (const auto& held : _byTimeline) {
+        if (held) {
+            held->_spanFrom = held->_spanTo = nullptr;
+        }
     }
     if (!constantTimeline) {
         for (PiecePose* image : _stack) {
@@ -313,6 +319,7 @@ void ClipPlayback::tween(std::size_t timeline, double at) {
     if (image.excluded) {
         return;
     }
+    landPreviousSpan(image, from, to);
     const double t = eased(*from, toTime == fromTime ? 0 : (at - fromTime) / (toTime - fromTime));
     const auto blend = [t](double& property, double x, double y) {
         if (x != y) {
@@ -328,6 +335,34 @@ void ClipPlayback::tween(std::size_t timeline, double at) {
     blend(image.alpha, a.alpha, b.alpha);
     if (a.angle != b.angle) {
         image.rotation = (a.angle + turn(a.angle, b.angle, from->spin) * t) * RADIANS_PER_DEGREE;
+    }
+}
+
+void ClipPlayback::landPreviousSpan(PiecePose& image, const TimelineKey* from, const TimelineKey* to) {
+    const TimelineKey* previousFrom = std::exchange(image._spanFrom, from);
+    const TimelineKey* previousTo = std::exchange(image._spanTo, to);
+    if (previousFrom == nullptr || previousFrom == from || previousTo == nullptr) {
+        return;
+    }
+    // The frames of a span stop short of its end, and a property that then holds still is left alone; so a change
+    // that the span made (a piece hidden on the blow's key) would never be finished. Land it on the key it reached.
+    // What the span did not animate stays as its owner set it.
+    const Child& a = *previousFrom->child;
+    const Child& b = *previousTo->child;
+    const auto land = [](double& property, double x, double y) {
+        if (x != y) {
+            property = y;
+        }
+    };
+    land(image.pivotX, a.pixelPivotX, b.pixelPivotX);
+    land(image.pivotY, a.pixelPivotY, b.pixelPivotY);
+    land(image.x, a.x, b.x);
+    land(image.y, -a.y, -b.y);
+    land(image.scaleX, a.scaleX, b.scaleX);
+    land(image.scaleY, a.scaleY, b.scaleY);
+    land(image.alpha, a.alpha, b.alpha);
+    if (a.angle != b.angle) {
+        image.rotation = b.angle * RADIANS_PER_DEGREE;
     }
 }
 

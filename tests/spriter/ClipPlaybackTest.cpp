@@ -161,6 +161,29 @@ TEST_F(ClipPlaybackTest, EasesTheMotionIntoTheNextKeyByTheCurveOfTheKeyBefore) {
     }
 }
 
+TEST_F(ClipPlaybackTest, AChangeThatThenHoldsStillLandsOnItsKeyAndAnOwnersChangeStays) {
+    // A rock shown, hidden at once on the blow's key (40 ms) and kept hidden; the x moves only in the first span.
+    const std::string text = R"(<animation_data><folder id="0"><file id="0" name="rock.png"/></folder><entity>
+        <animation name="throw" length="200" looping="false"><mainline><key><object_ref timeline="0" key="0"/>
+        </key></mainline><timeline id="0"><key curve_type="instant"><object folder="0" file="0" x="10"/></key>
+        <key time="40"><object folder="0" file="0" x="50" a="0"/></key>
+        <key time="120"><object folder="0" file="0" x="50" a="0"/></key></timeline></animation></entity>
+        </animation_data>)";
+    ClipPlayback thrown(readAnimationSet(text, "throw.scml"));
+    thrown.play("throw");
+    thrown.update(17);
+    EXPECT_EQ(thrown.imageOfTimeline(0)->alpha, 1);
+    thrown.update(17);
+    thrown.update(17);  // past the blow
+    EXPECT_EQ(thrown.imageOfTimeline(0)->alpha, 0);
+    EXPECT_EQ(thrown.imageOfTimeline(0)->x, 50);
+    // What no span animates is left to the owner.
+    thrown.imageOfTimeline(0)->scaleX = 3;
+    thrown.update(60);
+    EXPECT_EQ(thrown.imageOfTimeline(0)->scaleX, 3);
+    EXPECT_EQ(thrown.imageOfTimeline(0)->alpha, 0);
+}
+
 TEST_F(ClipPlaybackTest, CallbacksFireLastAddedFirstSurvivePlayAndRepeatEachPass) {
     auto listener = engine::make<Listener>();
     clip.play("walk");
