@@ -4,10 +4,15 @@
 #include <fstream>
 #include <iostream>
 
+#include "Devices.h"
 #include "Driver.h"
+#include "GameCommands.h"
 #include "Options.h"
 #include "StageCommands.h"
 #include "TestScene.h"
+#include "app/GameApp.h"
+#include "app/Main.h"
+#include "app/PlainTextures.h"
 #include "engine/audio/SoundMaster.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
@@ -43,6 +48,8 @@ std::filesystem::path makeHome(const playtest::Options& options) {
     return pattern;
 }
 
+int runScript(const playtest::Options& options, playtest::Driver& driver);
+
 int play(const playtest::Options& options) {
     engine::random().reseed(options.seed);
     const std::filesystem::path home = makeHome(options);
@@ -54,19 +61,42 @@ int play(const playtest::Options& options) {
     system.storageFolder = home;
     system.screenWidth = options.width;
     system.screenHeight = options.height;
-    system.buildProperties["device"] = options.device;
+    playtest::simulatedDevice(options.device).apply(system);
     if (!options.language.empty()) {
         system.languages = {engine::languageTag(options.language)};
     }
     host.setSystem(system);
 
-    PlaytestApp app(host, home / "errors.txt");
-    engine::Stage& stage = app.stage();
-    auto scene = engine::make<playtest::TestScene>(host, stage.stageWidth(), stage.stageHeight());
-    stage.mainRoot().addChild(scene);
-    playtest::Driver driver(host, app);
-    scene->addFields(driver.registry());
-    playtest::addStageCommands(driver, app);
+    if (options.engineOnly) {
+        PlaytestApp app(host, home / "errors.txt");
+        engine::Stage& stage = app.stage();
+        auto scene = engine::make<playtest::TestScene>(host, stage.stageWidth(), stage.stageHeight());
+        stage.mainRoot().addChild(scene);
+        playtest::Driver driver(host, app);
+        scene->addFields(driver.registry());
+        playtest::addStageCommands(driver, app);
+        return runScript(options, driver);
+    }
+
+    // The real game, from its entry, as the desktop program starts it but for the flavour of the device.
+    app::GameApp game(host);
+    app::Main::Options entry;
+    entry.host = &host;
+    entry.app = &game;
+    entry.settings = app::BuildSettings::fromBuild();
+    entry.settings.store = playtest::simulatedDevice(options.device).store;
+    entry.pieces.textures = std::make_shared<app::PlainTextures>();
+    entry.fail = [](const std::string& message) { throw engine::Error("the game cannot go on: " + message); };
+    auto main = engine::make<app::Main>(std::move(entry));
+    playtest::Driver driver(host, game);
+    playtest::addStageCommands(driver, game);
+    playtest::addGameCommands(driver, *main);
+    const int status = runScript(options, driver);
+    main->destroy();
+    return status;
+}
+
+int runScript(const playtest::Options& options, playtest::Driver& driver) {
     if (!options.wav.empty()) {
         engine::soundMaster().recordTo(options.wav.string());
     }

@@ -1,0 +1,11 @@
+#include "screens/title/TitleScreen.h"
+
+#include "screens/SceneLoader.h"
+
+namespace screens {
+
+void TitleScreen::goNext() {
+    SceneLoader::loadStoreScreen();
+}
+
+}  // namespace screens
