@@ -4,6 +4,9 @@
 /// A listener holds its owner weakly and ends when removed or when the owner's memory goes (not at `destroy`).
 /// Dispatch is re-entrant: adding or removing a listener takes effect from the next dispatch, and a once-listener
 /// is removed before it runs. The same owner and method are added only once.
+///
+/// A signal that nobody has listened to is one empty pointer: display objects carry several, and most never hear
+/// from anyone.
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +60,10 @@ public:
     template <class C, class R, class... Params>
     bool has(C* owner, R (C::*method)(Params...)) const {
         auto id = CallbackId::of(owner, method);
-        for (const auto& slot : _slots) {
+        if (!_state) {
+            return false;
+        }
+        for (const auto& slot : _state->slots) {
             if (slot->removedAt == NEVER && slot->id == id && !slot->owner.gone()) {
                 return true;
             }
@@ -67,36 +73,44 @@ public:
     /// The listeners still live.
     std::size_t size() const {
         std::size_t count = 0;
-        for (const auto& slot : _slots) {
+        if (!_state) {
+            return 0;
+        }
+        for (const auto& slot : _state->slots) {
             count += slot->removedAt == NEVER && !slot->owner.gone() ? 1 : 0;
         }
         return count;
     }
 
     void dispatch(Args... args) {
-        const std::uint64_t generation = ++_generation;
-        const std::size_t count = _slots.size();
-        ++_depth;
+        if (!_state) {
+            return;
+        }
+        // The state is pinned too: a listener may destroy the signal's owner, or clear the signal.
+        const std::shared_ptr<State> state = _state;
+        const std::uint64_t generation = ++state->generation;
+        const std::size_t count = state->slots.size();
+        ++state->depth;
         struct Leave {
-            Signal& signal;
+            State& state;
             ~Leave() {
-                if (--signal._depth == 0) {
-                    signal.compact();
+                if (--state.depth == 0) {
+                    state.compact();
                 }
             }
-        } leave{*this};
+        } leave{*state};
         for (std::size_t i = 0; i < count; ++i) {
-            std::shared_ptr<Slot> slot = _slots[i];
+            std::shared_ptr<Slot> slot = state->slots[i];
             if (slot->addedAt >= generation || slot->removedAt < generation) {
                 continue;
             }
             auto pinned = slot->owner.pin();
             if (!pinned) {
-                slot->removedAt = _generation;
+                slot->removedAt = state->generation;
                 continue;
             }
             if (slot->once) {
-                slot->removedAt = _generation;
+                slot->removedAt = state->generation;
             }
             slot->call(args...);
         }
@@ -135,9 +149,22 @@ private:
         }
     }
 
+    struct State {
+        std::vector<std::shared_ptr<Slot>> slots;
+        std::uint64_t generation = 0;
+        int depth = 0;
+
+        void compact() {
+            std::erase_if(slots, [](const auto& slot) { return slot->removedAt != NEVER || slot->owner.gone(); });
+        }
+    };
+
     void addSlot(const Object* owner, CallbackId id, std::function<void(Args...)> call, bool once) {
+        if (!_state) {
+            _state = std::make_shared<State>();
+        }
         if (!id.empty()) {
-            for (const auto& slot : _slots) {
+            for (const auto& slot : _state->slots) {
                 if (slot->removedAt == NEVER && slot->id == id && !slot->owner.gone()) {
                     return;
                 }
@@ -148,29 +175,26 @@ private:
         slot->id = id;
         slot->call = std::move(call);
         slot->once = once;
-        slot->addedAt = _generation;
-        _slots.push_back(std::move(slot));
+        slot->addedAt = _state->generation;
+        _state->slots.push_back(std::move(slot));
     }
 
     template <class Match>
     void removeWhere(Match match) {
-        for (auto& slot : _slots) {
+        if (!_state) {
+            return;
+        }
+        for (auto& slot : _state->slots) {
             if (slot->removedAt == NEVER && match(*slot)) {
-                slot->removedAt = _generation;
+                slot->removedAt = _state->generation;
             }
         }
-        if (_depth == 0) {
-            compact();
+        if (_state->depth == 0) {
+            _state->compact();
         }
     }
 
-    void compact() {
-        std::erase_if(_slots, [](const auto& slot) { return slot->removedAt != NEVER || slot->owner.gone(); });
-    }
-
-    std::vector<std::shared_ptr<Slot>> _slots;
-    std::uint64_t _generation = 0;
-    int _depth = 0;
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace engine

@@ -27,12 +27,8 @@ protected:
         closeContext();
     }
 
-    void openContext() {
-        context.emplace(GlContext::Options{.width = WIDTH, .height = HEIGHT, .visible = false});
-    }
-    void closeContext() {
-        context.reset();
-    }
+    void openContext() { context.emplace(GlContext::Options{.width = WIDTH, .height = HEIGHT, .visible = false}); }
+    void closeContext() { context.reset(); }
 
     struct Rgba {
         int r, g, b, a;

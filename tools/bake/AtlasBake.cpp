@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "bake/AtlasTable.h"
+#include "bake/Command.h"
+#include "bake/Svg.h"
+#include "engine/core/Error.h"
+#include "engine/io/Files.h"
+#include "engine/io/JpegXr.h"
+#include "engine/io/Ktx.h"
+#include "engine/io/Png.h"
+#include "spriter/AtlasBuilder.h"
+
+namespace bake {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int PADDING = 2;             // texels between regions
+constexpr int SMALLEST_SIDE = 128;     // texels
+constexpr int LARGEST_SIDE = 4096;     // texels: what every GPU we ship on takes
+constexpr double JPEG_XR_QUALITY = 1;  // lossless: the art has flat colours and hard ink, which marks would spoil
+constexpr const char* PLATFORMS[] = {"ios", "android", "win"};
+
+struct Definition {
+    const char* suffix;
+    double scale;
+};
+constexpr Definition DEFINITIONS[] = {{"-hd", 1.0}, {"", 0.5}};
+
+struct Picture {
+    std::string region;
+    std::string text;
+    std::string sourceName;
+};
+
+std::vector<Picture> picturesOf(const AtlasEntry& atlas, const fs::path& art, const std::string& tableFile) {
+    std::vector<Picture> pictures;
+    for (const AtlasSource& source : atlas.sources) {
+        const fs::path path = art / source.source;
+        if (!fs::exists(path)) {
+            throw engine::FileError(tableFile, "line " + std::to_string(source.line) + ": no " + path.string());
+        }
+        if (!source.clip()) {
+            pictures.push_back({source.region, engine::readText(path), path.string()});
+            continue;
+        }
+        const std::string pieces = clipPieces(path);
+        for (PieceSvg& piece : splitPieces(pieces, (path / "pieces.svg").string())) {
+            pictures.push_back({source.region + piece.id, std::move(piece.text),
+                                (path / "pieces.svg").string() + " (" + piece.id + ")"});
+        }
+    }
+    return pictures;
+}
+
+/// Draws every picture, a few at a time.
+std::vector<spriter::NamedBitmap> render(const std::vector<Picture>& pictures, double scale) {
+    std::vector<spriter::NamedBitmap> bitmaps(pictures.size());
+    std::vector<std::exception_ptr> errors(pictures.size());
+    const unsigned workers = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (unsigned worker = 0; worker < workers; ++worker) {
+        threads.emplace_back([&, worker] {
+            for (std::size_t i = worker; i < pictures.size(); i += workers) {
+                try {
+                    bitmaps[i] = {pictures[i].region, renderSvg(pictures[i].text, pictures[i].sourceName, scale)};
+                } catch (...) {
+                    errors[i] = std::current_exception();
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const std::exception_ptr& error : errors) {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    }
+    return bitmaps;
+}
+
+/// The smallest power-of-two atlas that takes every picture, tallest first.
+spriter::Atlas pack(std::vector<spriter::NamedBitmap> bitmaps, const std::string& name) {
+    std::stable_sort(bitmaps.begin(), bitmaps.end(), [](const auto& a, const auto& b) {
+        return a.bitmap.height != b.bitmap.height ? a.bitmap.height > b.bitmap.height : a.name < b.name;
+    });
+    for (int width = SMALLEST_SIDE; width <= LARGEST_SIDE; width *= 2) {
+        for (int height : {width / 2, width}) {
+            spriter::Atlas atlas =
+                spriter::buildAtlas(bitmaps, {.padding = PADDING, .width = width, .height = height, .trim = true});
+            if (atlas.leftOut.empty()) {
+                return atlas;
+            }
+        }
+    }
+    throw engine::Error(fmt::format("the pictures of {} do not fit in {} x {}", name, LARGEST_SIDE, LARGEST_SIDE));
+}
+
+void write(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    engine::writeFile(path, bytes);
+}
+
+}  // namespace
+
+// bake atlas TABLE ART_FOLDER APP_FOLDER NAME: both definitions of one atlas, at the paths the game loads.
+void bakeAtlas(const Arguments& arguments) {
+    const std::string& tableFile = arguments[0];
+    const fs::path art = arguments[1];
+    const fs::path textures = fs::path(arguments[2]) / "assets/texturePacker";
+    const std::string& name = arguments[3];
+    const std::vector<AtlasEntry> table = readAtlasTable(engine::readText(tableFile), tableFile);
+    auto atlas = std::find_if(table.begin(), table.end(), [&](const AtlasEntry& entry) { return entry.name == name; });
+    if (atlas == table.end()) {
+        throw engine::FileError(tableFile, "no atlas called " + name);
+    }
+    const std::vector<Picture> pictures = picturesOf(*atlas, art, tableFile);
+    for (const Definition& definition : DEFINITIONS) {
+        const std::string file = name + definition.suffix;
+        const spriter::Atlas packed = pack(render(pictures, definition.scale), file);
+        const fs::path plainFolder = textures / (std::string("exports-jpgxr") + definition.suffix);
+        engine::writeText(plainFolder / (file + ".xml"), spriter::describeAtlas(packed.regions, file + ".png"));
+        if (!atlas->compressed) {
+            write(plainFolder / (file + ".png"), engine::encodeJpegXr(packed.picture, JPEG_XR_QUALITY));
+            continue;
+        }
+        const std::vector<std::uint8_t> ktx = engine::writeKtx(engine::compressBc3(packed.picture, true));
+        for (const char* platform : PLATFORMS) {
+            write(textures / "atf" / platform / (file + ".atf"), ktx);
+        }
+        write(textures / "exports-atf" / (file + ".png"), engine::encodePng(packed.picture));
+    }
+}
+
+}  // namespace bake

@@ -1,0 +1,243 @@
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include <cairo.h>
+#include <pugixml.hpp>
+
+#include "bake/Command.h"
+#include "engine/core/Error.h"
+#include "engine/io/Files.h"
+#include "engine/io/ImageFile.h"
+#include "engine/io/Xml.h"
+#include "spriter/AnimationSet.h"
+#include "spriter/ClipPlayback.h"
+
+namespace bake {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int CHECKER = 16;           // pixels of the transparency checkerboard
+constexpr double LABEL_SIZE = 11;     // pixels
+constexpr double OUTLINE = 1;         // pixels
+constexpr int FRAMES = 8;             // film frames of each animation
+constexpr int STEP = 10;              // ms of playback between updates
+constexpr double CELL_MARGIN = 0.45;  // of the box, around it in each frame
+constexpr double CAPTION = 18;        // pixels above each strip
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+struct Region {
+    double x, y, width, height, frameX, frameY;
+};
+
+/// The application folder beside the baker, where the build puts it.
+fs::path defaultApplicationFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "app";
+}
+
+/// The atlas's description and image, in the high definition; a compressed atlas's plain twin.
+std::pair<fs::path, fs::path> atlasFiles(const fs::path& app, const std::string& name) {
+    const fs::path textures = app / "assets/texturePacker";
+    const fs::path description = textures / "exports-jpgxr-hd" / (name + "-hd.xml");
+    fs::path image = textures / "exports-jpgxr-hd" / (name + "-hd.png");
+    if (!engine::fileExists(image)) {
+        image = textures / "exports-atf" / (name + "-hd.png");
+    }
+    if (!engine::fileExists(description)) {
+        throw engine::FileError(description.string(), "no such atlas (bake the content first)");
+    }
+    return {description, image};
+}
+
+Surface surfaceOf(const engine::Bitmap& atlas) {
+    Surface picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlas.width, atlas.height), cairo_surface_destroy);
+    unsigned char* data = cairo_image_surface_get_data(picture.get());
+    const int stride = cairo_image_surface_get_stride(picture.get());
+    for (int y = 0; y < atlas.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < atlas.width; ++x) {
+            const std::uint8_t* texel = atlas.at(x, y);
+            const std::uint32_t alpha = texel[3];
+            const auto channel = [&](int c) {
+                return atlas.premultiplied ? std::uint32_t{texel[c]} : (texel[c] * alpha + 127) / 255;
+            };
+            row[x] = alpha << 24 | channel(0) << 16 | channel(1) << 8 | channel(2);
+        }
+    }
+    cairo_surface_mark_dirty(picture.get());
+    return picture;
+}
+
+void checkerboard(cairo_t* c, int width, int height) {
+    for (int y = 0; y < height; y += CHECKER) {
+        for (int x = 0; x < width; x += CHECKER) {
+            const double grey = ((x + y) / CHECKER) % 2 ? 0.62 : 0.75;
+            cairo_set_source_rgb(c, grey, grey, grey);
+            cairo_rectangle(c, x, y, CHECKER, CHECKER);
+            cairo_fill(c);
+        }
+    }
+}
+
+void label(cairo_t* c, double x, double y, const std::string& text) {
+    cairo_move_to(c, x, y);
+    cairo_text_path(c, text.c_str());
+    cairo_set_source_rgb(c, 1, 1, 1);
+    cairo_set_line_width(c, 3);
+    cairo_stroke_preserve(c);
+    cairo_set_source_rgb(c, 0.1, 0.05, 0.15);
+    cairo_fill(c);
+    cairo_set_line_width(c, OUTLINE);
+}
+
+void save(cairo_surface_t* sheet, const std::string& file) {
+    cairo_surface_flush(sheet);
+    engine::makeFolders(fs::path(file).parent_path().empty() ? "." : fs::path(file).parent_path());
+    if (cairo_surface_write_to_png(sheet, file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw engine::FileError(file, "cannot write the preview");
+    }
+}
+
+void atlasSheet(const fs::path& app, const std::string& name, const std::string& out) {
+    const auto [descriptionFile, imageFile] = atlasFiles(app, name);
+    const pugi::xml_document description = engine::readXmlFile(descriptionFile);
+    const engine::Bitmap atlas = engine::readImageFile(imageFile);
+    Surface picture = surfaceOf(atlas);
+
+    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, atlas.width, atlas.height), cairo_surface_destroy);
+    Cairo cairo(cairo_create(sheet.get()), cairo_destroy);
+    cairo_t* c = cairo.get();
+    checkerboard(c, atlas.width, atlas.height);
+    cairo_set_source_surface(c, picture.get(), 0, 0);
+    cairo_paint(c);
+    cairo_select_font_face(c, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(c, LABEL_SIZE);
+    cairo_set_line_width(c, OUTLINE);
+    for (const pugi::xml_node region : description.child("TextureAtlas").children("SubTexture")) {
+        const double x = engine::attributeReal(region, "x");
+        const double y = engine::attributeReal(region, "y");
+        cairo_set_source_rgb(c, 0.9, 0.1, 0.5);
+        cairo_rectangle(c, x + 0.5, y + 0.5, engine::attributeReal(region, "width") - 1,
+                        engine::attributeReal(region, "height") - 1);
+        cairo_stroke(c);
+        label(c, x + 3, y + LABEL_SIZE + 2, region.attribute("name").value());
+    }
+    save(sheet.get(), out);
+}
+
+/// The high-definition atlas that holds `texture`, by its regions.
+std::pair<std::map<std::string, Region>, fs::path> atlasHolding(const fs::path& app, const std::string& texture) {
+    const fs::path folder = app / "assets/texturePacker/exports-jpgxr-hd";
+    for (const std::string& file : engine::listFolder(folder)) {
+        if (!file.ends_with(".xml")) {
+            continue;
+        }
+        const pugi::xml_document description = engine::readXmlFile(folder / file);
+        std::map<std::string, Region> regions;
+        for (const pugi::xml_node r : description.child("TextureAtlas").children("SubTexture")) {
+            regions[r.attribute("name").value()] = {
+                engine::attributeReal(r, "x"),      engine::attributeReal(r, "y"),
+                engine::attributeReal(r, "width"),  engine::attributeReal(r, "height"),
+                engine::attributeReal(r, "frameX"), engine::attributeReal(r, "frameY")};
+        }
+        if (regions.contains(texture)) {
+            return {regions, folder / (fs::path(file).stem().string() + ".png")};
+        }
+    }
+    throw engine::FileError(folder.string(), "no atlas holds " + texture + " (bake the content first)");
+}
+
+/// One row a animation, frames spread over its length, by the game's playback; the body's box drawn in.
+void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string& out) {
+    const std::string text = engine::readText(scmlFile);
+    const pugi::xml_document document = engine::parseXml(text, scmlFile.string());
+    const pugi::xml_node data = document.child("spriter_data");
+    const pugi::xml_node entity = data.child("entity");
+    const std::string prefix = data.child("folder").attribute("name").value();
+    const double boxWidth = engine::attributeReal(entity, "box_width");
+    const double boxHeight = engine::attributeReal(entity, "box_height");
+    const double originX = engine::attributeReal(entity, "origin_x");
+    const double originY = engine::attributeReal(entity, "origin_y");
+    auto set =
+        std::shared_ptr<const spriter::AnimationSet>(spriter::readAnimationSet(text, scmlFile.string(), 1, prefix));
+    spriter::ClipPlayback playback(set);
+    if (set->animationList.empty()) {
+        throw engine::FileError(scmlFile.string(), "the clip has no animation");
+    }
+    playback.play(set->animationList.front()->name);
+    const auto [regions, imageFile] = atlasHolding(app, *playback.stack().front()->texture);
+    Surface atlas = surfaceOf(engine::readImageFile(imageFile));
+
+    const double margin = CELL_MARGIN * std::max(boxWidth, boxHeight);
+    const int cellWidth = static_cast<int>(boxWidth + 2 * margin);
+    const int cellHeight = static_cast<int>(boxHeight + 2 * margin + CAPTION);
+    const int rows = static_cast<int>(set->animationList.size());
+    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cellWidth * FRAMES, cellHeight * rows),
+                  cairo_surface_destroy);
+    Cairo cairo(cairo_create(sheet.get()), cairo_destroy);
+    cairo_t* c = cairo.get();
+    checkerboard(c, cellWidth * FRAMES, cellHeight * rows);
+    cairo_select_font_face(c, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(c, LABEL_SIZE);
+    for (int row = 0; row < rows; ++row) {
+        const spriter::Animation& animation = *set->animationList[row];
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            const int time = animation.length * frame / (animation.looping ? FRAMES : FRAMES - 1);
+            playback.play(animation.name);
+            for (int at = 0; at < time; at += STEP) {
+                playback.update(std::min(STEP, time - at));
+            }
+            const double left = frame * cellWidth;
+            const double top = row * cellHeight + CAPTION;
+            // The clip's origin sits where the box puts it.
+            const double originLeft = left + margin + originX;
+            const double originTop = top + margin + originY;
+            cairo_set_source_rgba(c, 0.1, 0.3, 0.9, 0.8);
+            cairo_rectangle(c, left + margin + 0.5, top + margin + 0.5, boxWidth, boxHeight);
+            cairo_stroke(c);
+            for (const spriter::PiecePose* pose : playback.stack()) {
+                auto region = regions.find(*pose->texture);
+                if (!pose->visible || region == regions.end()) {
+                    continue;
+                }
+                const Region& r = region->second;
+                cairo_save(c);
+                cairo_translate(c, originLeft + pose->x, originTop + pose->y);
+                cairo_rotate(c, pose->rotation);
+                cairo_scale(c, pose->scaleX, pose->scaleY);
+                cairo_translate(c, -pose->pivotX - r.frameX - r.x, -pose->pivotY - r.frameY - r.y);
+                cairo_rectangle(c, r.x, r.y, r.width, r.height);
+                cairo_clip(c);
+                cairo_set_source_surface(c, atlas.get(), 0, 0);
+                cairo_paint_with_alpha(c, pose->alpha);
+                cairo_restore(c);
+            }
+            label(c, left + 4, row * cellHeight + LABEL_SIZE + 2,
+                  fmt::format("{} {} ms{}", animation.name, time,
+                              frame == 0 ? (animation.looping ? " loop" : " once") : ""));
+        }
+    }
+    save(sheet.get(), out);
+}
+
+}  // namespace
+
+// bake preview NAME OUT.png [APP_FOLDER]: a clip as film strips when the build made one of that name, else an
+// atlas on a checkerboard, each region outlined and named.
+void bakePreview(const Arguments& arguments) {
+    const fs::path app = arguments.size() > 2 ? fs::path(arguments[2]) : defaultApplicationFolder();
+    const fs::path scml = app.parent_path() / "scml" / (arguments[0] + ".scml");
+    if (engine::fileExists(scml)) {
+        clipStrips(app, scml, arguments[1]);
+    } else {
+        atlasSheet(app, arguments[0], arguments[1]);
+    }
+}
+
+}  // namespace bake
