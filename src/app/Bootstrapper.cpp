@@ -63,8 +63,9 @@ State& state() {
     return instance;
 }
 
-engine::Ms elapsed() {
-    return engine::clock().now() - state().startTime;
+/// Whole milliseconds since the start of the current measurement.
+long long elapsed() {
+    return engine::toInt((engine::clock().now() - state().startTime).count());
 }
 
 engine::Stage& stage() {
@@ -111,7 +112,7 @@ void Bootstrapper::start(Options options) {
     s.startTime = engine::clock().now();
     s.sizePoll = engine::every(s.owner.get(), SIZE_POLL, &Bootstrapper::checkSize);
     startRotationFix();
-    engine::log("Booting App @: {}", elapsed().count());
+    engine::log("Booting App @: {}", elapsed());
 }
 
 void Bootstrapper::startRotationFix() {
@@ -138,18 +139,18 @@ void Bootstrapper::onResize() {
 
 void Bootstrapper::checkSize() {
     State& s = state();
-    if (s.resizes < SETTLED_RESIZES && elapsed() <= SIZE_SETTLED) {
+    if (s.resizes < SETTLED_RESIZES && elapsed() <= SIZE_SETTLED.count()) {
         return;
     }
     engine::cancel(s.sizePoll);
     s.sizing = false;
-    engine::log("Starting App @: {}", elapsed().count());
+    engine::log("Starting App @: {}", elapsed());
     goOn();
 }
 
 void Bootstrapper::goOn() {
     hearth::DialogManager::init(classic());
-    engine::log("Sizing Completed @ {}", elapsed().count());
+    engine::log("Sizing Completed @ {}", elapsed());
     if (hearth::DeviceUtils::onIOS() && !state().options.settings.fastBoot) {
         showPublisherLogo();
     } else {

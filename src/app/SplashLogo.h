@@ -30,6 +30,8 @@ public:
     engine::Sprite& mainImage() const { return *_mainImage; }
     /// Runs the timeline from its first frame, at `frameRate` frames a second.
     void play(double frameRate);
+    /// Whether it has a timeline to play: the maker's logo has, the publisher's has not.
+    bool animated() const { return _frames > 0; }
     bool playing() const { return _frame > 0 && _frame < _frames; }
 
     engine::Signal<> splashComplete;

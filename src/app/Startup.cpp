@@ -2,15 +2,15 @@
 
 #include "app/Bootstrapper.h"
 #include "app/GameApp.h"
+#include "app/GameData.h"
 #include "app/MouseCursors.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
 #include "game/core/Sounds.h"
-#include "game/model/DataFiles.h"
 #include "game/model/GameModel.h"
 #include "game/model/TipsManager.h"
-#include "game/model/UnitProps.h"
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
 #include "game/services/HighScores.h"
@@ -46,7 +46,7 @@ State& state() {
 }
 
 long long sinceLaunch() {
-    return static_cast<long long>(engine::clock().now().count());
+    return engine::toInt(engine::clock().now().count());
 }
 
 const std::filesystem::path& appFolder() {
@@ -55,7 +55,11 @@ const std::filesystem::path& appFolder() {
 
 /// A step whose part is not linked into this build goes on without it.
 void absent(const char* part) {
-    engine::log("[Startup] {} are not part of this build", part);
+    engine::log("[Startup] Going on without {}: this build does not have them", part);
+}
+
+long long millis(engine::Ms time) {
+    return engine::toInt(time.count());
 }
 
 void complete() {
@@ -98,13 +102,13 @@ void Startup::start(Options options) {
     completed.removeAll();
     const Pieces& pieces = s.options.pieces;
     if (s.options.settings.debugKeys) {
-        pieces.initDebugger ? pieces.initDebugger() : absent("The debug keys");
+        pieces.initDebugger ? pieces.initDebugger() : absent("the debug keys");
     }
     if (hearth::DeviceUtils::onBB10()) {
         game::GameModel::disableLeaderboards = true;
     }
     const bool bigPicture = hearth::DeviceUtils::onDesktop() || hearth::DeviceUtils::isTV();
-    pieces.setBigPictureMode ? pieces.setBigPictureMode(bigPicture) : absent("The in-match controls");
+    pieces.setBigPictureMode ? pieces.setBigPictureMode(bigPicture) : absent("the in-match controls");
     // No expansion files on the builds of this system: the strings come next.
     step1();
 }
@@ -117,8 +121,10 @@ void Startup::step1() {
     s.startTime = engine::clock().now();
     game::Sounds::setFolder(appFolder() / "assets" / "sounds");
     game::Sounds::preloadAll();
-    // A string file that fails leaves its texts to the next language of the chain.
-    hearth::Strings::initCompleted.addOnce(s.owner.get(), [](bool) { step2(); });
+    // A string file that fails leaves its texts to the next language of the chain. The start-up goes on from a
+    // turn of its own, so that nothing it does runs inside the string loader.
+    hearth::Strings::initCompleted.addOnce(
+        s.owner.get(), [](bool) { engine::after(state().owner.get(), engine::Ms{0}, &Startup::step2); });
     const auto& languages = s.options.host->system().languages;
     hearth::Strings::initialize(appFolder().string(), languages.empty() ? std::nullopt : std::optional(languages));
 }
@@ -126,13 +132,9 @@ void Startup::step1() {
 void Startup::step2() {
     State& s = state();
     const Pieces& pieces = s.options.pieces;
-    essential("Reading the game data", [] {
-        game::DataFiles::setFolder(appFolder() / "data");
-        game::UnitProps::parseXml();
-        game::GameModel::parseXml();
-    });
-    pieces.initText ? pieces.initText() : absent("The fonts");
-    game::GameModel::init();
+    essential("Reading the game data", [] { GameData::read(appFolder()); });
+    pieces.initText ? pieces.initText() : absent("the fonts");
+    essential("Reading the saves and the shop's catalogue", [] { game::GameModel::init(); });
     if (game::GameModel::gameSaves && game::GameModel::gameSaves->localeOverride) {
         hearth::Strings::setLocaleOverride(*game::GameModel::gameSaves->localeOverride);
     }
@@ -144,8 +146,8 @@ void Startup::step2() {
     }
     game::Achievements::init(hearth::DeviceUtils::deviceName());
     game::TipsManager::init();
-    pieces.initFocus ? pieces.initFocus(FOCUS_GLOW) : absent("Focus navigation");
-    pieces.initKeyBindings ? pieces.initKeyBindings() : absent("The key bindings");
+    pieces.initFocus ? pieces.initFocus(FOCUS_GLOW) : absent("focus navigation");
+    pieces.initKeyBindings ? pieces.initKeyBindings() : absent("the key bindings");
     game::AnalyticsPlatform platform;
     platform.deviceName = hearth::DeviceUtils::deviceName();
     platform.isWindows = hearth::DeviceUtils::isWindows();
@@ -164,7 +166,7 @@ void Startup::step2() {
     if (pieces.initParticles) {
         essential("Loading the particle systems", [&pieces] { pieces.initParticles(&Startup::onParticlesReady); });
     } else {
-        absent("The particle systems");
+        absent("the particle systems");
         onParticlesReady();
     }
 }
@@ -223,7 +225,7 @@ void Startup::showFirstScreen() {
     }
     game::Analytics::startup();
     complete();
-    engine::log("[Startup] Completed: {}ms", (engine::clock().now() - s.startTime).count());
+    engine::log("[Startup] Completed: {}ms", millis(engine::clock().now() - s.startTime));
 }
 
 bool Startup::isCompleted() {

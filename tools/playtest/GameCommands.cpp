@@ -4,11 +4,10 @@
 
 #include "Driver.h"
 #include "app/Bootstrapper.h"
+#include "app/GameData.h"
 #include "app/Main.h"
 #include "app/Startup.h"
-#include "game/model/DataFiles.h"
 #include "game/model/GameModel.h"
-#include "game/model/UnitProps.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/locale/Strings.h"
 #include "hearth/views/ViewManager.h"
@@ -53,18 +52,12 @@ std::vector<std::string> list(const std::string& text) {
     return items;
 }
 
-/// The tuning and the shop's catalogue, which the waves' unlocks and the upgrades' levels come from.
-void readData(const engine::Host& host) {
-    game::DataFiles::setFolder(host.system().applicationFolder / "data");
-    game::UnitProps::parseXml();
-    game::GameModel::parseXml();
-}
-
 void writeSlot(const engine::Host& host, const Args& args) {
     if (app::Bootstrapper::engineStarted()) {
         throw Failure("slot: the game has read its saves already; write the slot before anything runs");
     }
-    readData(host);
+    // The waves' unlocks and the upgrades' levels come from the tuning and the shop's catalogue.
+    app::GameData::read(host.system().applicationFolder);
     game::GameModel::loadSaves(false);
     auto& root = *game::GameModel::gameSaves;
     root.slot1 = std::make_shared<game::SaveGameData>();
@@ -139,6 +132,13 @@ void addGameCommands(Driver& driver, app::Main& main) {
     registry.addField("screen", screenName);
     registry.addField("loading", [] { return screens::SceneLoader::isLoading(); });
     registry.addField("paused", [&main] { return main.paused(); });
+    registry.addField("splash", []() -> nlohmann::json {
+        const app::SplashLogo* logo = app::Bootstrapper::splash();
+        if (logo == nullptr) {
+            return nullptr;
+        }
+        return logo->animated() ? "maker" : "publisher";
+    });
     registry.addField("booted", [] { return app::Startup::isCompleted(); });
     registry.addField("device", [] { return hearth::DeviceUtils::deviceName(); });
     registry.addField("language", [] { return hearth::Strings::currentLocale(); });

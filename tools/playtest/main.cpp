@@ -58,6 +58,8 @@ int play(const playtest::Options& options) {
     hostOptions.window = {.width = options.width, .height = options.height, .title = "playtest"};
     engine::TestHost host(hostOptions);
     engine::SystemInfo system = host.system();
+    // The game runs from the application folder beside the driver, with its baked content.
+    system.applicationFolder /= "app";
     system.storageFolder = home;
     system.screenWidth = options.width;
     system.screenHeight = options.height;
@@ -68,6 +70,8 @@ int play(const playtest::Options& options) {
     host.setSystem(system);
 
     if (options.engineOnly) {
+        system.applicationFolder = system.applicationFolder.parent_path();
+        host.setSystem(system);
         PlaytestApp app(host, home / "errors.txt");
         engine::Stage& stage = app.stage();
         auto scene = engine::make<playtest::TestScene>(host, stage.stageWidth(), stage.stageHeight());
