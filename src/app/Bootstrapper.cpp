@@ -227,13 +227,26 @@ void Bootstrapper::onSplashComplete() {
 void Bootstrapper::initGpu() {
     State& s = state();
     s.gpuProbed = true;
-    bool extended = false;
     try {
-        extended = s.options.probeExtendedProfile && s.options.probeExtendedProfile();
+        if (!s.options.probeExtendedProfile) {
+            onProbed(false);
+            return;
+        }
+        // The answer may come after the boot was cleared; a new boot has a new owner.
+        std::weak_ptr<engine::Object> owner = s.owner;
+        s.options.probeExtendedProfile([owner](bool extended) {
+            if (!owner.expired() && owner.lock() == state().owner) {
+                onProbed(extended);
+            }
+        });
     } catch (const std::exception& error) {
         engine::log("[Bootstrapper] The GPU refused its profile: {}", error.what());
+        onProbed(false);
     }
-    engine::after(s.owner.get(), PROBE_TO_START,
+}
+
+void Bootstrapper::onProbed(bool extended) {
+    engine::after(state().owner.get(), PROBE_TO_START,
                   [extended] { startGpu(extended ? EXTENDED_PROFILE : BASELINE_PROFILE); });
 }
 

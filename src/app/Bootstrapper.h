@@ -31,8 +31,9 @@ public:
         engine::Host* host = nullptr;
         GameApp* app = nullptr;
         BuildSettings settings;
-        /// Asks the GPU for the extended profile; false or a throw falls back to the baseline.
-        std::function<bool()> probeExtendedProfile;
+        /// Asks the GPU for the extended profile and calls `answer`, at once or later; false, or a throw, falls
+        /// back to the baseline.
+        std::function<void(std::function<void(bool supported)> answer)> probeExtendedProfile;
         /// The splash art; null pictures leave each logo its extent and timeline.
         std::shared_ptr<engine::Texture> publisherLogo;
         std::shared_ptr<engine::Texture> makerLogo;
@@ -65,6 +66,7 @@ private:
     static void showMakerLogo();
     static void onSplashComplete();
     static void initGpu();
+    static void onProbed(bool extended);
     static void startGpu(const std::string& profile);
     static void tryComplete();
     static void startRotationFix();

@@ -108,7 +108,7 @@ void Main::start() {
     boot.app = _options.app;
     boot.settings = _options.settings;
     // The window's context is made with the profile the display needs, or the window does not open at all.
-    boot.probeExtendedProfile = [] { return true; };
+    boot.probeExtendedProfile = [](const std::function<void(bool)>& answer) { answer(true); };
     boot.rootCreated = [this] {
         _gpuRoot = &_options.app->stage().mainRoot();
         _gpuStage = &_options.app->stage();

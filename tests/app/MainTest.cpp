@@ -137,3 +137,17 @@ TEST_F(MainTest, ThePauseOverlayShowsOnlyWhenAContextIsMadeAgainAndStaysUntilThe
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(MainTest, ADataFileMissingAtStartUpEndsTheRunNamingIt) {
+    // This test's application folder holds no data cache.
+    start();
+    host.run(4000ms);
+    ASSERT_FALSE(failures.empty());
+    EXPECT_NE(failures.front().find("data"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app
