@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <thread>
 
 #include <fmt/format.h>
@@ -131,8 +132,14 @@ void bakeAtlas(const Arguments& arguments) {
             continue;
         }
         const std::vector<std::uint8_t> ktx = engine::writeKtx(engine::compressBc3(packed.picture, true));
-        for (const char* platform : PLATFORMS) {
-            write(textures / "atf" / platform / (file + ".atf"), ktx);
+        // One file serves every platform's folder: the others are links to the first.
+        const fs::path first = textures / "atf" / PLATFORMS[0] / (file + ".atf");
+        write(first, ktx);
+        for (const char* platform : std::span(PLATFORMS).subspan(1)) {
+            const fs::path link = textures / "atf" / platform / (file + ".atf");
+            fs::create_directories(link.parent_path());
+            fs::remove(link);
+            fs::create_hard_link(first, link);
         }
         write(textures / "exports-atf" / (file + ".png"), engine::encodePng(packed.picture));
     }
