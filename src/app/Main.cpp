@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Timers.h"
 #include "engine/host/Fatal.h"
+#include "game/controls/GameInputs.h"
 #include "game/model/GameModel.h"
 #include "game/services/Analytics.h"
 #include "hearth/device/DeviceUtils.h"
@@ -47,8 +48,7 @@ void Main::init() {
     app.stage().setColor(hearth::DeviceUtils::onIOS() ? IOS_BG_COLOR : Config::BG_COLOR);
     _stage = &app.stage();
 
-    hearth::ActionBinder::init(host.keyboard(), &host.pads(), hearth::ControllerSystem::of(system));
-    _binder = engine::make<hearth::ActionBinder>();
+    game::GameInputs::initKeyActions(host.keyboard(), &host.pads(), hearth::ControllerSystem::of(system));
     hearth::KeyManager::init(host.keyboard());
     hearth::ViewManager::setWindow({
         .setFullscreen = [&host](bool fullscreen) { host.window().setFullscreen(fullscreen); },
@@ -124,7 +124,6 @@ void Main::onBooted() {
     startup.app = _options.app;
     startup.settings = _options.settings;
     startup.pieces = _options.pieces;
-    startup.binder = _binder.get();
     startup.fail = _options.fail;
     Startup::start(std::move(startup));
     if (_options.settings.onSteam()) {

@@ -1,5 +1,5 @@
 #pragma once
-/// The game's entry object, made once at launch on the host. It reads the device, makes the shared action binder
+/// The game's entry object, made once at launch on the host. It reads the device, has the shared action binder made
 /// and starts the boot, which runs the start-up. For the whole run it pauses the game when the window loses the
 /// focus (nothing moves, the frame rate drops to one a second) and resumes it when the focus comes back, and it
 /// holds the handles that the rest of the game reads: the classic stage and, once the display runs, its root.
@@ -12,7 +12,6 @@
 #include "engine/core/Object.h"
 #include "engine/display/Stage.h"
 #include "engine/host/Host.h"
-#include "hearth/input/ActionBinder.h"
 
 namespace app {
 
@@ -51,7 +50,6 @@ public:
     void contextCreated();
 
     PauseOverlay& pauseOverlay() const { return *_pauseOverlay; }
-    hearth::ActionBinder& binder() const { return *_binder; }
     /// Whether the game is paused for a lost focus.
     bool paused() const { return _paused; }
     const BuildSettings& settings() const { return _options.settings; }
@@ -65,7 +63,6 @@ private:
     void publishDevice();
 
     Options _options;
-    std::shared_ptr<hearth::ActionBinder> _binder;
     std::shared_ptr<PauseOverlay> _pauseOverlay;
     bool _watchingContext = false;
     bool _paused = false;

@@ -1,7 +1,7 @@
 #pragma once
-/// The parts of the start-up that other layers of the game provide: the texture groups with the curtain's atlas,
-/// the text factory, focus navigation, the key bindings, the particle systems and the in-match controls. The entry
-/// hands in whichever the build links; a step whose part is not given goes on at once and says so in the trace.
+/// The parts of the start-up that other layers of the game provide and that the entry hands in: the texture
+/// groups with the curtain's atlas, the particle systems and the debug keys. A step whose part is not given goes
+/// on at once and says so in the trace.
 
 #include <functional>
 #include <memory>
@@ -29,15 +29,8 @@ public:
 
 struct Pieces {
     std::shared_ptr<TexturePiece> textures;
-    /// The text factory's fonts.
-    std::function<void()> initText;
-    /// Focus navigation, with the glow colour of the focused control.
-    std::function<void(std::uint32_t glow)> initFocus;
-    std::function<void()> initKeyBindings;
     /// Loads the particle systems; `done` runs when they are ready.
     std::function<void(std::function<void()> done)> initParticles;
-    /// The controller-friendly layouts, on for desktop builds and TVs.
-    std::function<void(bool bigPicture)> setBigPictureMode;
     std::function<void()> initDebugger;
 };
 

@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
+#include "engine/display/text/OutlineFont.h"
+#include "game/controls/GameInputs.h"
+#include "game/controls/KeyBindings.h"
 #include "game/core/Sounds.h"
 #include "game/model/GameModel.h"
 #include "game/model/TipsManager.h"
@@ -16,7 +19,9 @@
 #include "game/services/HighScores.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
+#include "hearth/focus/FocusManager.h"
 #include "hearth/locale/Strings.h"
+#include "hearth/text/GpuText.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
@@ -32,6 +37,7 @@ using namespace std::chrono_literals;
 constexpr engine::Ms FIRST_SCREEN_WAIT = 400ms;  // the splash's fade
 constexpr engine::Ms LEADERBOARDS_WAIT = 3500ms;
 constexpr std::uint32_t FOCUS_GLOW = 0xFF2222;
+constexpr const char* CAPTION_FONT = RIFFWARDEN_CAPTION_FONT;  // the lettering of outlined captions
 
 struct State {
     Startup::Options options;
@@ -107,8 +113,7 @@ void Startup::start(Options options) {
     if (hearth::DeviceUtils::onBB10()) {
         game::GameModel::disableLeaderboards = true;
     }
-    const bool bigPicture = hearth::DeviceUtils::onDesktop() || hearth::DeviceUtils::isTV();
-    pieces.setBigPictureMode ? pieces.setBigPictureMode(bigPicture) : absent("the in-match controls");
+    game::GameInputs::bigPictureMode = hearth::DeviceUtils::onDesktop() || hearth::DeviceUtils::isTV();
     // No expansion files on the builds of this system: the strings come next.
     step1();
 }
@@ -133,7 +138,7 @@ void Startup::step2() {
     State& s = state();
     const Pieces& pieces = s.options.pieces;
     essential("Reading the game data", [] { GameData::read(appFolder()); });
-    pieces.initText ? pieces.initText() : absent("the fonts");
+    essential("Loading the lettering", [] { hearth::GpuText::init(engine::OutlineFont::load(CAPTION_FONT)); });
     essential("Reading the saves and the shop's catalogue", [] { game::GameModel::init(); });
     if (game::GameModel::gameSaves && game::GameModel::gameSaves->localeOverride) {
         hearth::Strings::setLocaleOverride(*game::GameModel::gameSaves->localeOverride);
@@ -146,8 +151,8 @@ void Startup::step2() {
     }
     game::Achievements::init(hearth::DeviceUtils::deviceName());
     game::TipsManager::init();
-    pieces.initFocus ? pieces.initFocus(FOCUS_GLOW) : absent("focus navigation");
-    pieces.initKeyBindings ? pieces.initKeyBindings() : absent("the key bindings");
+    hearth::FocusManager::init(game::GameInputs::keyBinder(), FOCUS_GLOW);
+    game::KeyBindings::init();
     game::AnalyticsPlatform platform;
     platform.deviceName = hearth::DeviceUtils::deviceName();
     platform.isWindows = hearth::DeviceUtils::isWindows();
@@ -157,7 +162,7 @@ void Startup::step2() {
     views.stage = &s.options.app->stage();
     views.root = &s.options.app->stage().mainRoot();
     views.keyboard = &s.options.host->keyboard();
-    views.binder = s.options.binder;
+    views.binder = game::GameInputs::keyBinder().get();
     views.animations = &s.options.app->animation();
     views.desktop = hearth::DeviceUtils::onDesktop();
     views.android = hearth::DeviceUtils::onAndroid();

@@ -12,7 +12,6 @@
 #include "app/Pieces.h"
 #include "engine/core/Signal.h"
 #include "engine/host/Host.h"
-#include "hearth/input/ActionBinder.h"
 
 namespace app {
 
@@ -27,8 +26,6 @@ public:
         GameApp* app = nullptr;
         BuildSettings settings;
         Pieces pieces;
-        /// The shared action binder, for back and next.
-        hearth::ActionBinder* binder = nullptr;
         /// Ends the program when a step leaves nothing to play (missing data, textures).
         std::function<void(const std::string& message)> fail;
     };

@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "game/model/GameModel.h"
 #include "hearth/device/DeviceUtils.h"
+#include "hearth/focus/FocusManager.h"
 #include "hearth/locale/Strings.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
@@ -138,6 +139,10 @@ void addGameCommands(Driver& driver, app::Main& main) {
             return nullptr;
         }
         return logo->animated() ? "maker" : "publisher";
+    });
+    registry.addField("focus", []() -> nlohmann::json {
+        const auto focused = hearth::FocusManager::currentFocus();
+        return focused ? nlohmann::json(focused->name()) : nlohmann::json(nullptr);
     });
     registry.addField("booted", [] { return app::Startup::isCompleted(); });
     registry.addField("device", [] { return hearth::DeviceUtils::deviceName(); });

@@ -19,6 +19,7 @@
 #include "engine/display/Stage.h"
 #include "engine/host/Fatal.h"
 #include "engine/host/StageApp.h"
+#include "hearth/ui/IButtonDispatcher.h"
 
 namespace {
 
@@ -93,7 +94,10 @@ int play(const playtest::Options& options) {
     entry.fail = [](const std::string& message) { throw engine::Error("the game cannot go on: " + message); };
     auto main = engine::make<app::Main>(std::move(entry));
     playtest::Driver driver(host, game);
-    playtest::addStageCommands(driver, game);
+    // The game's buttons are the framework's as well as the display's.
+    playtest::addStageCommands(driver, game, [](const engine::DisplayObject& object) {
+        return playtest::isEngineButton(object) || dynamic_cast<const hearth::IButtonDispatcher*>(&object) != nullptr;
+    });
     playtest::addGameCommands(driver, *main);
     const int status = runScript(options, driver);
     main->destroy();

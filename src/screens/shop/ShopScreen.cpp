@@ -4,6 +4,14 @@
 
 namespace screens {
 
+void ShopScreen::init() {
+    _buttons.build(*this, true);
+}
+
+void ShopScreen::updateLayout() {
+    _buttons.layOut(*this);
+}
+
 bool ShopScreen::goBack() {
     SceneLoader::loadTitleScreen();
     return true;

@@ -3,15 +3,24 @@
 /// title, next starts a match.
 
 #include "hearth/views/SizableGpuView.h"
+#include "screens/SceneButtons.h"
 
 namespace screens {
 
 class ShopScreen final : public hearth::SizableGpuView {
 public:
     ShopScreen() { destroyMe = true; }
+    void init() override;
+    void updateLayout() override;
+    void transitionIn() override { restoreFocus(true); }
 
     bool goBack() override;
     void goNext() override;
+
+    const SceneButtons& buttons() const { return _buttons; }
+
+private:
+    SceneButtons _buttons;
 };
 
 }  // namespace screens

@@ -4,6 +4,14 @@
 
 namespace screens {
 
+void TitleScreen::init() {
+    _buttons.build(*this, false);
+}
+
+void TitleScreen::updateLayout() {
+    _buttons.layOut(*this);
+}
+
 void TitleScreen::goNext() {
     SceneLoader::loadStoreScreen();
 }
