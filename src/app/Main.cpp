@@ -10,6 +10,7 @@
 #include "engine/core/Timers.h"
 #include "engine/host/Fatal.h"
 #include "game/controls/GameInputs.h"
+#include "game/core/Sounds.h"
 #include "game/model/GameModel.h"
 #include "game/services/Analytics.h"
 #include "hearth/device/DeviceUtils.h"
@@ -60,7 +61,9 @@ void Main::init() {
 
     app.onError = [this](std::string_view where, const std::exception& error) { onError(where, error); };
     app.onResize = &Bootstrapper::onResize;
+    // The sounds and analytics follow the window's own focus; the store's overlay reaches only the handlers here.
     app.onFocus = [this](bool focused) {
+        game::Sounds::setActive(focused);
         if (focused) {
             onActivate();
         } else {
@@ -79,6 +82,10 @@ void Main::destroy() {
         _gpuRoot = nullptr;
         _gpuStage = nullptr;
     }
+    // What the boot and the start-up hold goes with the run, while the display can still let go of it.
+    Startup::clear();
+    Bootstrapper::clear();
+    _options.pieces = {};
     if (_options.app != nullptr) {
         _options.app->onError = nullptr;
         _options.app->onFocus = nullptr;

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Bootstrapper.h"
+#include "app/Config.h"
 #include "app/GameApp.h"
 #include "app/GameData.h"
 #include "app/MouseCursors.h"
@@ -157,7 +158,8 @@ void Startup::step2() {
     platform.deviceName = hearth::DeviceUtils::deviceName();
     platform.isWindows = hearth::DeviceUtils::isWindows();
     platform.appVersion = hearth::RuntimeUtils::appVersion();
-    game::Analytics::init(platform, {});
+    game::Analytics::init(platform,
+                          {Config::FLOX_ID, Config::FLOX_KEY, Config::FLURRY_KEY, Config::FLURRY_KEY_MARLOWEN});
     hearth::ViewManager::Options views;
     views.stage = &s.options.app->stage();
     views.root = &s.options.app->stage().mainRoot();
