@@ -23,5 +23,6 @@ void bakeAtlas(const Arguments& arguments);
 void bakePreview(const Arguments& arguments);
 void bakeClip(const Arguments& arguments);
 void bakeClips(const Arguments& arguments);
+void bakeParticle(const Arguments& arguments);
 
 }  // namespace bake

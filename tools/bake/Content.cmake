@@ -196,4 +196,20 @@ add_custom_command(OUTPUT ${clip_cache}
     COMMENT "Clips: the cache")
 list(APPEND content_outputs ${clip_cache})
 
+# Particle effects: each folder of art/particles holds one definition and the picture of its particle.
+file(GLOB particle_definitions CONFIGURE_DEPENDS ${art}/particles/*/*.pex)
+foreach(definition ${particle_definitions})
+    cmake_path(GET definition PARENT_PATH folder)
+    cmake_path(GET folder FILENAME effect)
+    cmake_path(GET definition FILENAME definition_file)
+    file(GLOB texture ${folder}/*.svg)
+    cmake_path(GET texture STEM texture_name)
+    set(out ${RIFFWARDEN_APP_DIR}/assets/particles/${effect})
+    add_custom_command(OUTPUT ${out}/${definition_file} ${out}/${texture_name}.png
+        COMMAND bake particle ${definition} ${texture} ${out}
+        DEPENDS bake ${definition} ${texture}
+        COMMENT "Particles: ${effect}")
+    list(APPEND content_outputs ${out}/${definition_file} ${out}/${texture_name}.png)
+endforeach()
+
 add_custom_target(content ALL DEPENDS ${content_outputs})

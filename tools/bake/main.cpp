@@ -16,6 +16,7 @@ constexpr bake::Command COMMANDS[] = {
     {"atlas", "TABLE ART_FOLDER APP_FOLDER NAME   one atlas of the table, in both definitions", 4, bake::bakeAtlas},
     {"clip", "CLIP_FOLDER SHARED_FOLDER PREFIX OUT.scml   a clip's resolved animations", 4, bake::bakeClip},
     {"clips", "OUT.bin SCML...           the clip cache, in both definitions", 2, bake::bakeClips},
+    {"particle", "DEFINITION.pex TEXTURE.svg OUT_FOLDER   a particle effect and its texture", 3, bake::bakeParticle},
     {"preview", "NAME OUT.png [APP_FOLDER]  an atlas as a sheet, each region outlined and named", 2, bake::bakePreview},
 };
 

@@ -76,7 +76,9 @@ engine::AmfClasses makeClasses() {
     using S = SaveGameData;
     auto& slot = classes.add<S>(SLOT_ALIAS);
     doubled<double>(slot, "survivalHiScore", std::mem_fn(&S::survivalHiScore), std::mem_fn(&S::setSurvivalHiScore));
-    doubled<double>(
+    // The backing field holds whole metres and is stored as an integer; the accessor is a real.
+    accessor<int>(slot, "_endlessHiScore", std::mem_fn(&S::endlessHiScore), std::mem_fn(&S::setEndlessHiScore));
+    accessor<double>(
         slot, "endlessHiScore", [](const S& s) { return double(s.endlessHiScore()); },
         std::mem_fn(&S::setEndlessHiScore));
     doubled<double>(slot, "day2Score", std::mem_fn(&S::day2Score), std::mem_fn(&S::setDay2Score));

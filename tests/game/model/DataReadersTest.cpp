@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "ModelFixture.h"
 #include "engine/core/Error.h"
@@ -199,6 +200,23 @@ TEST_F(DataReadersTest, TheShippedDataKeepsTheGamesLimits) {
         auto card = ShopItemData::getItem(type);
         ASSERT_TRUE(card->values) << type;
         EXPECT_EQ(card->values->size(), card->cost.size() + 1) << type;
+        if (card->upgradeText) {
+            EXPECT_EQ(card->upgradeText->size(), card->cost.size()) << type;
+            continue;
+        }
+        // Without per-level texts the card shows each value cut to a whole number (the buffs as percents): every
+        // level must show a number of its own, and none past the first a 0.
+        const std::string id = type;
+        std::set<double> shown;
+        for (std::size_t level = 0; level < card->values->size(); ++level) {
+            const double value = (*card->values)[level];
+            const double stat = std::trunc(id == "defenceBuff"                       ? value * 100
+                                           : id == "speedBuff" || id == "attackBuff" ? (value - 1) * 100
+                                                                                     : value);
+            EXPECT_TRUE(level == 0 || stat != 0) << type << " at level " << level;
+            shown.insert(stat);
+        }
+        EXPECT_EQ(shown.size(), card->values->size()) << type;
     }
     for (const char* boss : {"ogre", "fireGolem", "floaterBoss", "rex"}) {
         EXPECT_GE(UnitProps::create(boss, 1, false)->reward, 3) << boss;

@@ -55,6 +55,11 @@ TEST_F(SaveFormatTest, StoredNamesAreSpelledAsEverBefore) {
                              "purchasesByType", "goldenAxeUnlocked", "levelProgress", "enableFixedJoystick"}) {
         EXPECT_TRUE(slot->has(name)) << name;
     }
+    // A whole-number field is an AMF integer, a real one a double, as the records declare them.
+    EXPECT_EQ(slot->get("_endlessHiScore").type(), AmfValue::Type::Integer);
+    EXPECT_EQ(slot->get("endlessHiScore").type(), AmfValue::Type::Double);
+    EXPECT_EQ(slot->get("playerGold").type(), AmfValue::Type::Integer);
+    EXPECT_EQ(slot->get("_survivalHiScore").type(), AmfValue::Type::Double);
     EXPECT_FALSE(slot->has("_goldenAxeUnlocked"));
     EXPECT_FALSE(slot->has("bestCompletedWave"));
     EXPECT_EQ(slot->get("lastLoadout").vector()->typeName, "String");

@@ -1,0 +1,171 @@
+#include "hearth/textures/TextureManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlTexture.h"
+#include "hearth/textures/AtlasDescription.h"
+#include "hearth/textures/AtlasFiles.h"
+
+namespace hearth {
+
+namespace {
+/// The two halves of one atlas as they arrive.
+struct Halves {
+    std::shared_ptr<const AtlasDescription> description;
+    std::shared_ptr<AtlasPicture> picture;
+};
+}  // namespace
+
+TextureManager::~TextureManager() {
+    if (_group) {
+        _group->cancel();
+    }
+}
+
+void TextureManager::enqueue(const std::filesystem::path& path) {
+    _queue.push_back(path.string());
+}
+
+void TextureManager::loadQueue(Progress progress) {
+    if (_group) {
+        _group->cancel();
+    }
+    _errors.clear();
+    _group = _loader.load(std::exchange(_queue, {}), atlasFileDecoder(engine::GlTexture::supportsBc3()));
+    _group->loaded.add(this, &TextureManager::arrived);
+    _group->progressed.add(this, [progress](double ratio) {
+        if (ratio < 1 && progress) {
+            progress(ratio);
+        }
+    });
+    _group->completed.addOnce(this, [this, progress] { finished(progress); });
+}
+
+void TextureManager::arrived(const engine::LoadResult& result) {
+    if (!result.ok()) {
+        _errors.push_back(result.message());
+        engine::log("[TextureManager] Unable to load: {}", result.message());
+    }
+}
+
+void TextureManager::finished(const Progress& progress) {
+    std::shared_ptr<engine::LoadGroup> group = std::exchange(_group, nullptr);
+    std::vector<std::string> order;
+    std::map<std::string, Halves> halves;
+    for (const engine::LoadResult& result : group->results()) {
+        const std::string name = assetName(result.path);
+        if (!halves.contains(name)) {
+            order.push_back(name);
+        }
+        Halves& atlas = halves[name];
+        if (!result.ok()) {
+            continue;
+        }
+        if (result.path.ends_with(DESCRIPTION_EXTENSION)) {
+            atlas.description = result.as<std::shared_ptr<const AtlasDescription>>();
+        } else {
+            atlas.picture = result.as<std::shared_ptr<AtlasPicture>>();
+        }
+    }
+    for (const std::string& name : order) {
+        Halves& atlas = halves[name];
+        if (!atlas.description || !atlas.picture) {
+            // The half that failed has said why; an atlas without its other half has nothing to show.
+            continue;
+        }
+        try {
+            auto texture = engine::Texture::fromGl(uploadPicture(*atlas.picture));
+            _atlases.emplace_back(name, std::make_shared<TextureAtlas>(texture, *atlas.description));
+        } catch (const std::exception& error) {
+            _errors.push_back(name + ": " + error.what());
+            engine::log("[TextureManager] Unable to upload {}: {}", name, error.what());
+        }
+    }
+    if (progress) {
+        progress(1);
+    }
+}
+
+void TextureManager::purge() {
+    if (_group) {
+        _group->cancel();
+        _group = nullptr;
+    }
+    _queue.clear();
+    dispose();
+    _atlases.clear();
+}
+
+void TextureManager::dispose() {
+    for (auto& [name, atlas] : _atlases) {
+        atlas->dispose();
+    }
+}
+
+std::shared_ptr<engine::Texture> TextureManager::getTexture(const std::string& name) const {
+    for (const auto& [atlasName, atlas] : _atlases) {
+        if (auto texture = atlas->getTexture(name)) {
+            return texture;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<engine::Texture>> TextureManager::getTextures(const std::string& prefix) const {
+    if (_atlases.size() == 1) {
+        return _atlases.front().second->getTextures(prefix);
+    }
+    // The first atlas that holds a name answers for it, as in `getTexture`.
+    std::map<std::string, std::shared_ptr<engine::Texture>> found;
+    for (const auto& [atlasName, atlas] : _atlases) {
+        for (const std::string& name : atlas->getNames(prefix)) {
+            found.try_emplace(name, atlas->getTexture(name));
+        }
+    }
+    std::vector<std::shared_ptr<engine::Texture>> textures;
+    textures.reserve(found.size());
+    for (auto& [name, texture] : found) {
+        textures.push_back(std::move(texture));
+    }
+    return textures;
+}
+
+std::shared_ptr<TextureAtlas> TextureManager::getAtlas(const std::string& name) const {
+    for (const auto& [atlasName, atlas] : _atlases) {
+        if (atlasName == name) {
+            return atlas;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> TextureManager::atlasNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, atlas] : _atlases) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+void TextureManager::setDeactivated(bool value) {
+    _deactivated = value;
+    if (!_deactivated && _restorePending) {
+        restoreTextures();
+    }
+}
+
+void TextureManager::restoreTextures() {
+    if (_deactivated) {
+        _restorePending = true;
+        return;
+    }
+    _restorePending = false;
+    for (auto& [name, atlas] : _atlases) {
+        atlas->texture()->glTexture()->restore();
+    }
+    texturesRestored.dispatch();
+}
+
+}  // namespace hearth
