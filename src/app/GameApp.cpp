@@ -3,6 +3,7 @@
 namespace app {
 
 void GameApp::frame(engine::Ms elapsed) {
+    _loader.update();
     if (_running) {
         StageApp::frame(elapsed);
     }

@@ -1,12 +1,14 @@
 #pragma once
 /// The display as the game runs it: the stage's app, which the entry can stop and start again (when the game
 /// loses the focus nothing moves and nothing is drawn), which counts the stage's resizes for the boot, and which
-/// hands the focus and every uncaught error to the entry.
+/// hands the focus and every uncaught error to the entry. It also owns the loader that decodes the game's files in
+/// the background and delivers them every frame, paused or not.
 
 #include <functional>
 #include <string_view>
 
 #include "engine/host/StageApp.h"
+#include "engine/io/Loader.h"
 
 namespace app {
 
@@ -17,6 +19,7 @@ public:
     /// Stopping suspends the frames and the drawing; wall timers and tweens go on.
     void setRunning(bool running) { _running = running; }
     bool running() const { return _running; }
+    engine::Loader& loader() { return _loader; }
 
     std::function<void(bool focused)> onFocus;
     std::function<void()> onResize;
@@ -30,6 +33,7 @@ public:
 
 private:
     bool _running = true;
+    engine::Loader _loader;
 };
 
 }  // namespace app

@@ -11,11 +11,13 @@
 #include "engine/host/Fatal.h"
 #include "game/controls/GameInputs.h"
 #include "game/core/Sounds.h"
+#include "game/effects/Particles.h"
 #include "game/model/GameModel.h"
 #include "game/services/Analytics.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
 #include "hearth/input/KeyManager.h"
+#include "hearth/textures/Textures.h"
 #include "hearth/views/ViewManager.h"
 
 namespace app {
@@ -86,6 +88,8 @@ void Main::destroy() {
     Startup::clear();
     Bootstrapper::clear();
     _options.pieces = {};
+    hearth::Textures::destroy();
+    game::Particles::destroy();
     if (_options.app != nullptr) {
         _options.app->onError = nullptr;
         _options.app->onFocus = nullptr;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Signal.h"
 #include "hearth/views/TextureGroupLoader.h"
@@ -12,12 +13,15 @@
 
 namespace app {
 
+class GameApp;
+
 /// The texture groups as the start-up and the focus handlers use them.
 class TexturePiece {
 public:
     virtual ~TexturePiece() = default;
-    /// Loads the curtain's own atlas; `done` runs once it is in.
-    virtual void init(std::function<void()> done) = 0;
+    /// Loads the curtain's own atlas; `done` runs once it is in, or `failed` with the file the game cannot start
+    /// without.
+    virtual void init(std::function<void()> done, std::function<void(const std::string& error)> failed) = 0;
     virtual hearth::TextureGroupLoader& groups() = 0;
     /// The curtain's pictures, once `init` is done.
     virtual screens::LoadingArt curtainArt() = 0;
@@ -29,9 +33,12 @@ public:
 
 struct Pieces {
     std::shared_ptr<TexturePiece> textures;
-    /// Loads the particle systems; `done` runs when they are ready.
-    std::function<void(std::function<void()> done)> initParticles;
+    /// Loads the particle systems; `done` runs when they are ready, or `failed` naming a file.
+    std::function<void(std::function<void()> done, std::function<void(const std::string& error)> failed)> initParticles;
     std::function<void()> initDebugger;
+
+    /// Everything this build of the game has: the baked atlases and particle systems, decoded by `app`'s loader.
+    static Pieces ofTheGame(GameApp& app);
 };
 
 }  // namespace app

@@ -18,7 +18,7 @@ constexpr int STRIP_WIDTH = 512;
 constexpr int STRIP_HEIGHT = 64;
 }  // namespace
 
-void PlainTextures::init(std::function<void()> done) {
+void PlainTextures::init(std::function<void()> done, std::function<void(const std::string&)>) {
     done();
 }
 

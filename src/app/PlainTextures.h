@@ -13,7 +13,7 @@ namespace app {
 
 class PlainTextures final : public TexturePiece, public hearth::TextureGroupLoader {
 public:
-    void init(std::function<void()> done) override;
+    void init(std::function<void()> done, std::function<void(const std::string&)> failed) override;
     hearth::TextureGroupLoader& groups() override { return *this; }
     screens::LoadingArt curtainArt() override;
     void setDeactivated(bool deactivated) override { _deactivated = deactivated; }

@@ -100,6 +100,12 @@ void Startup::essential(const std::string& what, const std::function<void()>& bo
     }
 }
 
+void Startup::stuck(const std::string& error) {
+    const std::string message = "[Startup] The start-up cannot go on: " + error;
+    engine::log(message);
+    state().options.fail(message);
+}
+
 void Startup::start(Options options) {
     State& s = state();
     s = State{};
@@ -171,7 +177,8 @@ void Startup::step2() {
     hearth::ViewManager::init(views);
     engine::log("[Startup] Init Particles @ {}", sinceLaunch());
     if (pieces.initParticles) {
-        essential("Loading the particle systems", [&pieces] { pieces.initParticles(&Startup::onParticlesReady); });
+        essential("Loading the particle systems",
+                  [&pieces] { pieces.initParticles(&Startup::onParticlesReady, &Startup::stuck); });
     } else {
         absent("the particle systems");
         onParticlesReady();
@@ -182,7 +189,7 @@ void Startup::onParticlesReady() {
     engine::log("[Startup] Init Particles Complete @ {}", sinceLaunch());
     engine::log("[Startup] Init Textures @ {}", sinceLaunch());
     essential("Loading the curtain's textures",
-              [] { state().options.pieces.textures->init(&Startup::onCurtainTexturesReady); });
+              [] { state().options.pieces.textures->init(&Startup::onCurtainTexturesReady, &Startup::stuck); });
 }
 
 void Startup::onCurtainTexturesReady() {

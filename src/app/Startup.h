@@ -47,6 +47,8 @@ private:
     static void showFirstScreen();
     /// Runs `body`; a throw from it ends the program, as the splash would stay up for ever.
     static void essential(const std::string& what, const std::function<void()>& body);
+    /// A part answered that it cannot load: the splash would stay up for ever.
+    static void stuck(const std::string& error);
 };
 
 }  // namespace app

@@ -4,7 +4,6 @@
 #include "app/Main.h"
 #include "app/BuildSettings.h"
 #include "app/GameApp.h"
-#include "app/PlainTextures.h"
 #include "engine/host/Fatal.h"
 #include "engine/host/SdlHost.h"
 
@@ -30,7 +29,7 @@ int main() {
         entry.host = &host;
         entry.app = &game;
         entry.settings = app::BuildSettings::fromBuild();
-        entry.pieces.textures = std::make_shared<app::PlainTextures>();
+        entry.pieces = app::Pieces::ofTheGame(game);
         auto main = engine::make<app::Main>(std::move(entry));
         host.run();
         main->destroy();

@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 /// The texture groups with what the focus handlers tell them, and a restore the test sends.
 class RecordingTextures final : public TexturePiece {
 public:
-    void init(std::function<void()> done) override { plain.init(std::move(done)); }
+    void init(std::function<void()> done, std::function<void(const std::string&)> failed) override {
+        plain.init(std::move(done), std::move(failed));
+    }
     hearth::TextureGroupLoader& groups() override { return plain; }
     screens::LoadingArt curtainArt() override { return plain.curtainArt(); }
     void setDeactivated(bool value) override { deactivated = value; }

@@ -12,7 +12,6 @@
 #include "TestScene.h"
 #include "app/GameApp.h"
 #include "app/Main.h"
-#include "app/PlainTextures.h"
 #include "engine/audio/SoundMaster.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
@@ -90,7 +89,9 @@ int play(const playtest::Options& options) {
     entry.app = &game;
     entry.settings = app::BuildSettings::fromBuild();
     entry.settings.store = playtest::simulatedDevice(options.device).store;
-    entry.pieces.textures = std::make_shared<app::PlainTextures>();
+    entry.pieces = app::Pieces::ofTheGame(game);
+    // The clock stands still while files decode, so a script gives the same run however fast the machine.
+    host.addSettle([&game] { game.loader().finishAll(); });
     entry.fail = [](const std::string& message) { throw engine::Error("the game cannot go on: " + message); };
     auto main = engine::make<app::Main>(std::move(entry));
     playtest::Driver driver(host, game);
