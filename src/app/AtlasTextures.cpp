@@ -47,6 +47,10 @@ void AtlasTextures::setDeactivated(bool deactivated) {
     hearth::Textures::isDeactivated(deactivated);
 }
 
+void AtlasTextures::contextRestored() {
+    hearth::Textures::contextRestored();
+}
+
 engine::Signal<>& AtlasTextures::texturesRestored() {
     return hearth::Textures::texturesRestored();
 }

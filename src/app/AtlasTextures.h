@@ -20,6 +20,7 @@ public:
     hearth::TextureGroupLoader& groups() override;
     screens::LoadingArt curtainArt() override;
     void setDeactivated(bool deactivated) override;
+    void contextRestored() override;
     engine::Signal<>& texturesRestored() override;
 
 private:

@@ -189,6 +189,7 @@ void Main::contextCreated() {
     showPauseOverlay();
     if (_options.pieces.textures) {
         _options.pieces.textures->texturesRestored().addOnce(this, &Main::hidePauseOverlay);
+        _options.pieces.textures->contextRestored();
     }
 }
 

@@ -27,6 +27,8 @@ public:
     virtual screens::LoadingArt curtainArt() = 0;
     /// The loaders learn whether the application is inactive.
     virtual void setDeactivated(bool deactivated) = 0;
+    /// The GPU context was made again: the pictures go back up.
+    virtual void contextRestored() = 0;
     /// After the GPU context was made again, once every texture is back.
     virtual engine::Signal<>& texturesRestored() = 0;
 };

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "PlainTextures.h"
 #include "app/Bootstrapper.h"
 #include "app/GameApp.h"
 #include "app/Main.h"
-#include "app/PlainTextures.h"
 #include "app/Startup.h"
 #include "engine/host/TestHost.h"
 
@@ -25,11 +25,13 @@ public:
     hearth::TextureGroupLoader& groups() override { return plain; }
     screens::LoadingArt curtainArt() override { return plain.curtainArt(); }
     void setDeactivated(bool value) override { deactivated = value; }
+    void contextRestored() override { ++restores; }
     engine::Signal<>& texturesRestored() override { return restored; }
 
     PlainTextures plain;
     engine::Signal<> restored;
     bool deactivated = false;
+    int restores = 0;
 };
 
 void sendFocus(engine::TestHost& host, bool focused) {
@@ -126,6 +128,7 @@ TEST_F(MainTest, ThePauseOverlayShowsOnlyWhenAContextIsMadeAgainAndStaysUntilThe
     sendFocus(host, false);
     main->contextCreated();
     EXPECT_TRUE(main->pauseOverlay().visible());
+    EXPECT_EQ(textures->restores, 1);
     sendFocus(host, true);
     EXPECT_TRUE(main->pauseOverlay().visible());
     EXPECT_DOUBLE_EQ(main->pauseOverlay().bg().quadWidth(), 740);

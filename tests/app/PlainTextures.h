@@ -1,7 +1,6 @@
 #pragma once
-/// The texture groups of a build made without its atlases: every scene group is empty, so a scene change has
-/// nothing to load, and the curtain is drawn from plain swatches of its doors' colours. The game plays through
-/// every screen with it; the texture groups of the content take its place in the start-up when they are linked.
+// Texture groups without atlases, for tests of the entry: every scene group is empty, so a scene change has nothing
+// to load, and the curtain is drawn from plain swatches.
 
 #include <map>
 #include <memory>
@@ -17,6 +16,7 @@ public:
     hearth::TextureGroupLoader& groups() override { return *this; }
     screens::LoadingArt curtainArt() override;
     void setDeactivated(bool deactivated) override { _deactivated = deactivated; }
+    void contextRestored() override { _restored.dispatch(); }
     engine::Signal<>& texturesRestored() override { return _restored; }
 
     void disposeAll() override {}

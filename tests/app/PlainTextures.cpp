@@ -1,4 +1,4 @@
-#include "app/PlainTextures.h"
+#include "PlainTextures.h"
 
 #include "engine/display/Sprite.h"
 #include "engine/io/Bitmap.h"
