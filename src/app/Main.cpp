@@ -30,6 +30,10 @@ constexpr engine::Ms INIT_DELAY = 1ms;  // so that the entry's construction retu
 constexpr double BLURRED_FPS = 1;
 constexpr double STEAM_BLURRED_FPS = 24;  // the store's overlay draws over a game that still runs
 constexpr std::uint32_t IOS_BG_COLOR = 0x000000;
+// The splash and the pause overlay show before any atlas loads: loose pictures of the application folder.
+constexpr const char* PUBLISHER_LOGO_FILE = "assets/splash/publisherLogo.png";
+constexpr const char* MAKER_LOGO_FILE = "assets/splash/makerLogo.png";
+constexpr const char* PAUSE_LOGO_FILE = "assets/splash/pauseLogo.png";
 
 }  // namespace
 
@@ -98,6 +102,11 @@ void Main::destroy() {
     Object::destroy();
 }
 
+std::shared_ptr<engine::Texture> Main::picture(const char* file) const {
+    const auto bitmap = MouseCursors::picture(_options.host->system().applicationFolder / file);
+    return bitmap ? engine::Texture::fromBitmap(*bitmap) : nullptr;
+}
+
 void Main::publishDevice() {
     game::ModelDevice& device = game::GameModel::device;
     device.deviceName = hearth::DeviceUtils::deviceName();
@@ -120,13 +129,15 @@ void Main::start() {
     boot.settings = _options.settings;
     // The window's context is made with the profile the display needs, or the window does not open at all.
     boot.probeExtendedProfile = [](const std::function<void(bool)>& answer) { answer(true); };
+    boot.publisherLogo = picture(PUBLISHER_LOGO_FILE);
+    boot.makerLogo = picture(MAKER_LOGO_FILE);
     boot.rootCreated = [this] {
         _gpuRoot = &_options.app->stage().mainRoot();
         _gpuStage = &_options.app->stage();
         contextCreated();
     };
     Bootstrapper::start(std::move(boot));
-    _pauseOverlay = engine::make<PauseOverlay>(nullptr);
+    _pauseOverlay = engine::make<PauseOverlay>(picture(PAUSE_LOGO_FILE));
 }
 
 void Main::onBooted() {

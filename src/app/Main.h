@@ -11,6 +11,7 @@
 #include "app/Pieces.h"
 #include "engine/core/Object.h"
 #include "engine/display/Stage.h"
+#include "engine/display/Texture.h"
 #include "engine/host/Host.h"
 
 namespace app {
@@ -61,6 +62,8 @@ private:
     void hidePauseOverlay();
     void onError(std::string_view where, const std::exception& error);
     void publishDevice();
+    /// A loose picture of the application folder as a texture; none without it.
+    std::shared_ptr<engine::Texture> picture(const char* file) const;
 
     Options _options;
     std::shared_ptr<PauseOverlay> _pauseOverlay;

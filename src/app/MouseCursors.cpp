@@ -8,9 +8,7 @@
 
 namespace app {
 
-namespace {
-
-std::optional<engine::Bitmap> picture(const std::filesystem::path& path) {
+std::optional<engine::Bitmap> MouseCursors::picture(const std::filesystem::path& path) {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) {
         engine::log("[MouseCursors] No picture at {}", path.string());
@@ -23,8 +21,6 @@ std::optional<engine::Bitmap> picture(const std::filesystem::path& path) {
         return std::nullopt;
     }
 }
-
-}  // namespace
 
 bool MouseCursors::showDefault(engine::Window& window, const std::filesystem::path& applicationFolder) {
     const auto arrow = picture(applicationFolder / CURSOR_FILE);

@@ -1,7 +1,11 @@
 #pragma once
-/// The desktop's mouse cursor: the game's own arrow in place of the system's, and the window's icon.
+/// The desktop's mouse cursor: the game's own arrow in place of the system's, and the window's icon; both are
+/// pictures of the application folder, read before any atlas.
 
 #include <filesystem>
+#include <optional>
+
+#include "engine/io/Bitmap.h"
 
 #include "engine/host/Window.h"
 
@@ -20,6 +24,8 @@ public:
     static bool showDefault(engine::Window& window, const std::filesystem::path& applicationFolder);
     /// The window's icon, when the content has it.
     static bool showIcon(engine::Window& window, const std::filesystem::path& applicationFolder);
+    /// A picture of the application folder, or none when the content lacks it (which is logged).
+    static std::optional<engine::Bitmap> picture(const std::filesystem::path& path);
 };
 
 }  // namespace app
