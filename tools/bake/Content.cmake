@@ -32,32 +32,65 @@ set(content_outputs)
 set(audio_tools ${PROJECT_SOURCE_DIR}/tools/audio)
 set(sounds ${RIFFWARDEN_APP_DIR}/assets/sounds)
 
+# Sounds. The catalogue audio/SOUNDS.md says which files loop; every file is checked as it is made (silence,
+# clipping, a late start, a jump at a loop's seam), and a file that fails is kept beside as NAME.mp3.rejected.
+set(sound_catalogue ${PROJECT_SOURCE_DIR}/audio/SOUNDS.md)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sound_catalogue})
+file(STRINGS ${sound_catalogue} catalogue_rows REGEX "^\\|[^|]+\\|[^|]+\\.mp3\\|")
+set(looping_sounds)
+foreach(row IN LISTS catalogue_rows)
+    if(row MATCHES "^\\|[^|]+\\|([^|]+)\\|[^|]*\\|loop\\|")
+        list(APPEND looping_sounds ${CMAKE_MATCH_1})
+    endif()
+endforeach()
+set(sound_check ${audio_tools}/check.sh)
+# sound_check_command(FILE KIND RESULT): the check of one baked file, failing the build with the file and the reason.
+function(sound_check_command file kind result)
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${sounds} OUTPUT_VARIABLE name)
+    set(command ${sound_check} --reject --${kind})
+    if(name IN_LIST looping_sounds)
+        list(APPEND command --loop)
+    endif()
+    set(${result} ${command} ${file} PARENT_SCOPE)
+endfunction()
+
 # Music: each score becomes the MP3 of its name.
 file(GLOB scores CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/audio/music/*.abc)
 foreach(score ${scores})
     cmake_path(GET score STEM name)
+    file(STRINGS ${score} once REGEX "^%once")
+    if(once AND ${name}.mp3 IN_LIST looping_sounds OR NOT once AND NOT ${name}.mp3 IN_LIST looping_sounds)
+        message(FATAL_ERROR "${score}: audio/SOUNDS.md and the score's %once line disagree about whether it loops")
+    endif()
+    sound_check_command(${sounds}/${name}.mp3 music check)
     add_custom_command(OUTPUT ${sounds}/${name}.mp3
         COMMAND ${audio_tools}/render.sh ${score} ${sounds}/${name}.mp3 > /dev/null
-        DEPENDS ${score} ${audio_tools}/render.sh
+        COMMAND ${check}
+        DEPENDS ${score} ${audio_tools}/render.sh ${sound_check}
         COMMENT "Sound: music ${name}")
     list(APPEND content_outputs ${sounds}/${name}.mp3)
 endforeach()
 
-# Effects: each recipe becomes the file its id names.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${audio_tools}/effects.sh)
+# Effects: each recipe audio/effects/ID.sh becomes the file its "sound" line names; the building blocks that the
+# recipes share are in effects.sh.
+file(GLOB recipes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/audio/effects/*.sh)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${audio_tools}/effects.sh ${recipes})
 execute_process(COMMAND ${audio_tools}/effects.sh --list OUTPUT_VARIABLE effects COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ";" effects "${effects}")
 foreach(effect ${effects})
     if(effect MATCHES "^([^ ]+) (.+)$")
         set(id ${CMAKE_MATCH_1})
         set(file ${sounds}/${CMAKE_MATCH_2})
+        sound_check_command(${file} effect check)
         add_custom_command(OUTPUT ${file}
             COMMAND ${audio_tools}/effects.sh ${sounds} ${id}
-            DEPENDS ${audio_tools}/effects.sh
+            COMMAND ${check}
+            DEPENDS ${PROJECT_SOURCE_DIR}/audio/effects/${id}.sh ${audio_tools}/effects.sh ${sound_check}
             COMMENT "Sound: effect ${id}")
         list(APPEND content_outputs ${file})
     endif()
 endforeach()
+add_test(NAME sound_check COMMAND ${audio_tools}/test-check.sh)
 
 # The data cache, from the six documents the game reads.
 set(data_documents game followers enemies store waves waves_day2)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/display/touch/PointerEvent.h"
+#include "engine/render/Geometry.h"
 
 namespace engine {
 
@@ -30,9 +31,6 @@ struct Letterbox {
     double windowY(double stageY) const { return offsetY() + stageY * scale(); }
 
     /// The stage's rectangle in drawable pixels, with y from the top.
-    struct Rect {
-        double x, y, width, height;
-    };
     Rect viewport() const {
         const double ratio = pixelsPerPoint();
         return {offsetX() * ratio, offsetY() * ratio, stageWidth * scale() * ratio, stageHeight * scale() * ratio};

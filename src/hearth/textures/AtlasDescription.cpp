@@ -31,7 +31,7 @@ AtlasDescription AtlasDescription::parse(std::string_view xml, const std::string
     AtlasDescription description;
     description.imagePath = root.attribute("imagePath").as_string();
     for (const pugi::xml_node& node : root.children("SubTexture")) {
-        AtlasRegionRecord region;
+        spriter::AtlasRegion region;
         region.name = regionName(node.attribute("name").as_string());
         if (region.name.empty()) {
             throw engine::FileError(name, "a region without a name");
@@ -56,7 +56,7 @@ AtlasDescription AtlasDescription::parse(std::string_view xml, const std::string
 }
 
 void AtlasDescription::scale(double scale) {
-    for (AtlasRegionRecord& region : regions) {
+    for (spriter::AtlasRegion& region : regions) {
         region.x = roundHalfUp(region.x * scale);
         region.y = roundHalfUp(region.y * scale);
         region.width *= scale;

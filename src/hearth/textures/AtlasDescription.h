@@ -7,26 +7,15 @@
 #include <string_view>
 #include <vector>
 
-namespace hearth {
+#include "spriter/AtlasBuilder.h"
 
-struct AtlasRegionRecord {
-    /// The lookup key; a name written with ".png" is kept without it, the name that clips look pieces up by.
-    std::string name;
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-    double frameX = 0;
-    double frameY = 0;
-    /// 0 when the region was not trimmed: the frame is the region itself.
-    double frameWidth = 0;
-    double frameHeight = 0;
-};
+namespace hearth {
 
 struct AtlasDescription {
     std::string imagePath;
-    /// In document order.
-    std::vector<AtlasRegionRecord> regions;
+    /// In document order. A name written with ".png" is kept without it, the name that clips look pieces up
+    /// by; a frame of width 0 means the region was not trimmed.
+    std::vector<spriter::AtlasRegion> regions;
 
     /// Throws FileError naming `name` when the text is no atlas description.
     static AtlasDescription parse(std::string_view xml, const std::string& name);

@@ -7,7 +7,7 @@ namespace hearth {
 TextureAtlas::TextureAtlas(std::shared_ptr<engine::Texture> texture, const AtlasDescription& description)
     : _texture(std::move(texture)) {
     const double points = 1 / _texture->scale();
-    for (const AtlasRegionRecord& region : description.regions) {
+    for (const spriter::AtlasRegion& region : description.regions) {
         const engine::Rect area{region.x * points, region.y * points, region.width * points, region.height * points};
         std::optional<engine::Rect> frame;
         if (region.frameWidth > 0 && region.frameHeight > 0) {
