@@ -144,6 +144,9 @@ void addGameCommands(Driver& driver, app::Main& main) {
         const auto focused = hearth::FocusManager::currentFocus();
         return focused ? nlohmann::json(focused->name()) : nlohmann::json(nullptr);
     });
+    registry.addField("gold", []() -> nlohmann::json {
+        return game::GameModel::currentSave() ? nlohmann::json(game::GameModel::gold()) : nlohmann::json(nullptr);
+    });
     registry.addField("booted", [] { return app::Startup::isCompleted(); });
     registry.addField("device", [] { return hearth::DeviceUtils::deviceName(); });
     registry.addField("language", [] { return hearth::Strings::currentLocale(); });
