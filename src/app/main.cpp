@@ -1,12 +1,15 @@
-// Riffwarden: the program's entry. It opens the window at the game's size and colour and runs the stage.
+// Riffwarden: the program's entry. It opens the game's window, makes the entry object and runs until the player
+// quits.
 
-#include "engine/display/Stage.h"
-#include "engine/host/StageApp.h"
+#include "app/Main.h"
+#include "app/BuildSettings.h"
+#include "app/GameApp.h"
+#include "engine/host/Fatal.h"
+#include "engine/host/SdlHost.h"
 
 namespace {
 constexpr int STAGE_WIDTH = 1280;  // points; the window scales the stage to fit
 constexpr int STAGE_HEIGHT = 720;
-constexpr unsigned BACKGROUND = 0x5BD4E4;
 }  // namespace
 
 int main() {
@@ -18,5 +21,22 @@ int main() {
     options.stageHeight = STAGE_HEIGHT;
     options.organisation = "Riffwarden";
     options.application = "Riffwarden";
-    return engine::runOnDesktop(options, [](engine::StageApp& app) { app.stage().setColor(BACKGROUND); });
+    try {
+        engine::SdlHost host(options);
+        app::GameApp game(host);
+        host.setApp(&game);
+        app::Main::Options entry;
+        entry.host = &host;
+        entry.app = &game;
+        entry.settings = app::BuildSettings::fromBuild();
+        entry.pieces = app::Pieces::ofTheGame(game);
+        auto main = engine::make<app::Main>(std::move(entry));
+        host.run();
+        main->destroy();
+        host.setApp(nullptr);
+    } catch (const std::exception& error) {
+        engine::fatal("Riffwarden", error.what());
+    }
+    engine::releaseRetired();
+    return 0;
 }

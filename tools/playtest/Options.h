@@ -1,6 +1,7 @@
 #pragma once
 /// The command line of `playtest`:
-/// playtest [--size 1280x720] [--device NAME] [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] SCRIPT|-
+/// playtest [--size 1280x720] [--device NAME] [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] [--engine] SCRIPT|-
+/// `--engine` runs the driver's own scene in place of the game, to check the engine under the driver.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@ struct Options {
     /// Saves and the error log; a new temporary folder when not given.
     std::filesystem::path home;
     std::filesystem::path wav;
+    bool engineOnly = false;
     /// "-" for standard input.
     std::string script;
 };

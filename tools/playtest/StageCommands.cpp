@@ -66,20 +66,24 @@ engine::DisplayObject& findControl(engine::Stage& stage, const std::string& word
     return control;
 }
 
-void controls(engine::DisplayObject& object, engine::Stage& stage, nlohmann::json& names) {
-    if (dynamic_cast<engine::ButtonBase*>(&object) != nullptr && !object.name().empty() && reachable(stage, object)) {
+void controls(engine::DisplayObject& object, engine::Stage& stage, const IsControl& isControl, nlohmann::json& names) {
+    if (isControl(object) && !object.name().empty() && reachable(stage, object)) {
         names.push_back(object.name());
     }
     if (auto* container = dynamic_cast<engine::DisplayObjectContainer*>(&object)) {
         for (const auto& child : container->children()) {
-            controls(*child, stage, names);
+            controls(*child, stage, isControl, names);
         }
     }
 }
 
 }  // namespace
 
-void addStageCommands(Driver& driver, engine::StageApp& app) {
+bool isEngineButton(const engine::DisplayObject& object) {
+    return dynamic_cast<const engine::ButtonBase*>(&object) != nullptr;
+}
+
+void addStageCommands(Driver& driver, engine::StageApp& app, IsControl isControl) {
     Registry& registry = driver.registry();
     // Declines two words, which the driver's own `click X Y` takes.
     registry.addCommand("click", [&registry, &app](const Args& args) {
@@ -91,9 +95,9 @@ void addStageCommands(Driver& driver, engine::StageApp& app) {
         registry.run("click", {std::to_string(at.x / stage.stageWidth()), std::to_string(at.y / stage.stageHeight())});
         return true;
     });
-    registry.addField("controls", [&app] {
+    registry.addField("controls", [&app, isControl] {
         nlohmann::json names = nlohmann::json::array();
-        controls(app.stage(), app.stage(), names);
+        controls(app.stage(), app.stage(), isControl, names);
         return names;
     });
     registry.addField("drawCalls", [&app] { return app.drawCalls(); });

@@ -4,16 +4,21 @@
 #include <fstream>
 #include <iostream>
 
+#include "Devices.h"
 #include "Driver.h"
+#include "GameCommands.h"
 #include "Options.h"
 #include "StageCommands.h"
 #include "TestScene.h"
+#include "app/GameApp.h"
+#include "app/Main.h"
 #include "engine/audio/SoundMaster.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "engine/host/Fatal.h"
 #include "engine/host/StageApp.h"
+#include "hearth/ui/IButtonDispatcher.h"
 
 namespace {
 
@@ -43,6 +48,8 @@ std::filesystem::path makeHome(const playtest::Options& options) {
     return pattern;
 }
 
+int runScript(const playtest::Options& options, playtest::Driver& driver);
+
 int play(const playtest::Options& options) {
     engine::random().reseed(options.seed);
     const std::filesystem::path home = makeHome(options);
@@ -51,22 +58,54 @@ int play(const playtest::Options& options) {
     hostOptions.window = {.width = options.width, .height = options.height, .title = "playtest"};
     engine::TestHost host(hostOptions);
     engine::SystemInfo system = host.system();
+    // The game runs from the application folder beside the driver, with its baked content.
+    system.applicationFolder /= "app";
     system.storageFolder = home;
     system.screenWidth = options.width;
     system.screenHeight = options.height;
-    system.buildProperties["device"] = options.device;
+    playtest::simulatedDevice(options.device).apply(system);
     if (!options.language.empty()) {
         system.languages = {engine::languageTag(options.language)};
     }
     host.setSystem(system);
 
-    PlaytestApp app(host, home / "errors.txt");
-    engine::Stage& stage = app.stage();
-    auto scene = engine::make<playtest::TestScene>(host, stage.stageWidth(), stage.stageHeight());
-    stage.mainRoot().addChild(scene);
-    playtest::Driver driver(host, app);
-    scene->addFields(driver.registry());
-    playtest::addStageCommands(driver, app);
+    if (options.engineOnly) {
+        system.applicationFolder = system.applicationFolder.parent_path();
+        host.setSystem(system);
+        PlaytestApp app(host, home / "errors.txt");
+        engine::Stage& stage = app.stage();
+        auto scene = engine::make<playtest::TestScene>(host, stage.stageWidth(), stage.stageHeight());
+        stage.mainRoot().addChild(scene);
+        playtest::Driver driver(host, app);
+        scene->addFields(driver.registry());
+        playtest::addStageCommands(driver, app);
+        return runScript(options, driver);
+    }
+
+    // The real game, from its entry, as the desktop program starts it but for the flavour of the device.
+    app::GameApp game(host);
+    app::Main::Options entry;
+    entry.host = &host;
+    entry.app = &game;
+    entry.settings = app::BuildSettings::fromBuild();
+    entry.settings.store = playtest::simulatedDevice(options.device).store;
+    entry.pieces = app::Pieces::ofTheGame(game);
+    // The clock stands still while files decode, so a script gives the same run however fast the machine.
+    host.addSettle([&game] { game.loader().finishAll(); });
+    entry.fail = [](const std::string& message) { throw engine::Error("the game cannot go on: " + message); };
+    auto main = engine::make<app::Main>(std::move(entry));
+    playtest::Driver driver(host, game);
+    // The game's buttons are the framework's as well as the display's.
+    playtest::addStageCommands(driver, game, [](const engine::DisplayObject& object) {
+        return playtest::isEngineButton(object) || dynamic_cast<const hearth::IButtonDispatcher*>(&object) != nullptr;
+    });
+    playtest::addGameCommands(driver, *main);
+    const int status = runScript(options, driver);
+    main->destroy();
+    return status;
+}
+
+int runScript(const playtest::Options& options, playtest::Driver& driver) {
     if (!options.wav.empty()) {
         engine::soundMaster().recordTo(options.wav.string());
     }

@@ -14,8 +14,10 @@ GpuResource::~GpuResource() {
 }
 
 std::vector<GpuResource*>& GpuResource::registry() {
-    static std::vector<GpuResource*> all;
-    return all;
+    // Never destroyed: textures held by the game's class-wide members go at the program's exit, after any local
+    // static would have gone.
+    static auto* all = new std::vector<GpuResource*>();
+    return *all;
 }
 
 void GpuResource::forgetAll() {

@@ -3,7 +3,7 @@
 function(run_in folder seed)
     file(REMOVE_RECURSE ${folder})
     file(MAKE_DIRECTORY ${folder})
-    execute_process(COMMAND ${PLAYTEST} --seed ${seed} --size 320x200 ${SCRIPTS}/determinism.playtest
+    execute_process(COMMAND ${PLAYTEST} --engine --seed ${seed} --size 320x200 ${SCRIPTS}/determinism.playtest
                     WORKING_DIRECTORY ${folder} RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "the playtest failed with ${status}")

@@ -1,5 +1,5 @@
 # A failed line makes the driver exit non-zero, naming the line by its number and its text.
-execute_process(COMMAND ${PLAYTEST} ${SCRIPTS}/failing.playtest WORKING_DIRECTORY ${WORK}
+execute_process(COMMAND ${PLAYTEST} --engine ${SCRIPTS}/failing.playtest WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(status EQUAL 0)
     message(FATAL_ERROR "a failed line let the playtest pass")

@@ -1,0 +1,32 @@
+#pragma once
+/// The build's flavour and developer switches in one record. The build fixes them as CMake options; the entry
+/// reads them once, and tests and the playtest driver may hand in any other.
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct BuildSettings {
+    /// "desktop", "steam", "apple", "googlePlay", "amazon", "samsung" or "bb10".
+    std::string store = "desktop";
+    /// Skips the publisher's logo and starts a match straight away.
+    bool fastBoot = false;
+    /// The display's statistics in a corner.
+    bool showStats = false;
+    bool skipToShop = false;
+    bool showVersionNumber = false;
+    /// With fast boot, the match starts with the story.
+    bool showStory = false;
+    bool debugKeys = false;
+
+    /// What the build was configured with.
+    static BuildSettings fromBuild();
+
+    /// The device name the store fixes from the start (the desktop stores), if any.
+    std::optional<std::string> deviceOverride() const;
+    bool onSteam() const { return store == "steam"; }
+    bool onGooglePlay() const { return store == "googlePlay"; }
+};
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+/// A logo of the splash, on the classic layer over the display: a `bounds` box that gives its extent, for scaling
+/// and centring, and a `mainImage` with its picture. An animated logo plays its timeline once, stops on its last
+/// frame and says so with `splashComplete`.
+
+#include <memory>
+
+#include "engine/core/Signal.h"
+#include "engine/core/Time.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Texture.h"
+
+namespace app {
+
+class SplashLogo final : public engine::Sprite {
+public:
+    /// `picture` may be null while the build has no splash art; the logo then keeps its extent and its timeline.
+    /// A timeline of no frames does not play.
+    SplashLogo(std::shared_ptr<engine::Texture> picture, double width, double height, int frames = 0)
+        : _picture(std::move(picture)), _width(width), _height(height), _frames(frames) {}
+    void init() override;
+
+    /// The maker's animated logo: it stops at its frame 108.
+    static std::shared_ptr<SplashLogo> maker(std::shared_ptr<engine::Texture> picture);
+    /// The publisher's logo, a still.
+    static std::shared_ptr<SplashLogo> publisher(std::shared_ptr<engine::Texture> picture);
+
+    engine::Quad& bounds() const { return *_bounds; }
+    engine::Sprite& mainImage() const { return *_mainImage; }
+    /// Runs the timeline from its first frame, at `frameRate` frames a second.
+    void play(double frameRate);
+    /// Whether it has a timeline to play: the maker's logo has, the publisher's has not.
+    bool animated() const { return _frames > 0; }
+    bool playing() const { return _frame > 0 && _frame < _frames; }
+
+    engine::Signal<> splashComplete;
+
+private:
+    void onFrame(double seconds);
+
+    std::shared_ptr<engine::Texture> _picture;
+    double _width;
+    double _height;
+    int _frames;
+    int _frame = 0;
+    double _frameTime = 0;  // seconds into the current frame
+    double _frameLength = 0;
+    std::shared_ptr<engine::Quad> _bounds;
+    std::shared_ptr<engine::Sprite> _mainImage;
+};
+
+}  // namespace app

@@ -1,0 +1,257 @@
+#include "app/Startup.h"
+
+#include "app/Bootstrapper.h"
+#include "app/Config.h"
+#include "app/GameApp.h"
+#include "app/GameData.h"
+#include "app/MouseCursors.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Timers.h"
+#include "engine/display/text/OutlineFont.h"
+#include "game/controls/GameInputs.h"
+#include "game/controls/KeyBindings.h"
+#include "game/core/Sounds.h"
+#include "game/model/GameModel.h"
+#include "game/model/TipsManager.h"
+#include "game/services/Achievements.h"
+#include "game/services/Analytics.h"
+#include "game/services/HighScores.h"
+#include "hearth/device/DeviceUtils.h"
+#include "hearth/device/RuntimeUtils.h"
+#include "hearth/focus/FocusManager.h"
+#include "hearth/locale/Strings.h"
+#include "hearth/text/GpuText.h"
+#include "hearth/views/ViewManager.h"
+#include "screens/SceneLoader.h"
+#include "screens/match/MatchScreen.h"
+#include "screens/shop/ShopScreen.h"
+#include "screens/title/TitleScreen.h"
+
+namespace app {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr engine::Ms FIRST_SCREEN_WAIT = 400ms;  // the splash's fade
+constexpr engine::Ms LEADERBOARDS_WAIT = 3500ms;
+constexpr std::uint32_t FOCUS_GLOW = 0xFF2222;
+constexpr const char* CAPTION_FONT = RIFFWARDEN_CAPTION_FONT;  // the lettering of outlined captions
+
+struct State {
+    Startup::Options options;
+    std::shared_ptr<engine::Object> owner;
+    engine::Ms startTime{0};
+    bool completed = false;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+long long sinceLaunch() {
+    return engine::toInt(engine::clock().now().count());
+}
+
+const std::filesystem::path& appFolder() {
+    return state().options.host->system().applicationFolder;
+}
+
+/// A step whose part is not linked into this build goes on without it.
+void absent(const char* part) {
+    engine::log("[Startup] Going on without {}: this build does not have them", part);
+}
+
+long long millis(engine::Ms time) {
+    return engine::toInt(time.count());
+}
+
+void complete() {
+    state().completed = true;
+    Startup::completed.dispatch();
+}
+
+screens::SceneLoader::Scenes scenes() {
+    screens::SceneLoader::Scenes scenes;
+    scenes.showMatch = [](const std::string& mode, bool showStory) {
+        hearth::ViewManager::show<screens::MatchScreen>(mode, showStory);
+    };
+    scenes.showShop = [] { hearth::ViewManager::show<screens::ShopScreen>(); };
+    scenes.showTitle = [] { hearth::ViewManager::show<screens::TitleScreen>(); };
+    scenes.setMode = [](const std::string& mode) { game::GameModel::match.mode = mode; };
+    scenes.tip = &game::TipsManager::getTip;
+    scenes.survivalTip = &game::TipsManager::getSurvivalTip;
+    scenes.reportError = [](const std::string& message) { game::Analytics::error("SceneLoader", message); };
+    return scenes;
+}
+
+}  // namespace
+
+void Startup::essential(const std::string& what, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        const std::string message = "[Startup] " + what + " failed: " + error.what();
+        engine::log(message);
+        state().options.fail(message);
+    }
+}
+
+void Startup::stuck(const std::string& error) {
+    const std::string message = "[Startup] The start-up cannot go on: " + error;
+    engine::log(message);
+    state().options.fail(message);
+}
+
+void Startup::start(Options options) {
+    State& s = state();
+    s = State{};
+    s.options = std::move(options);
+    s.owner = engine::make<engine::Object>();
+    engine::log("[Startup] Start @ {}", sinceLaunch());
+    completed.removeAll();
+    const Pieces& pieces = s.options.pieces;
+    if (s.options.settings.debugKeys) {
+        pieces.initDebugger ? pieces.initDebugger() : absent("the debug keys");
+    }
+    if (hearth::DeviceUtils::onBB10()) {
+        game::GameModel::disableLeaderboards = true;
+    }
+    game::GameInputs::bigPictureMode = hearth::DeviceUtils::onDesktop() || hearth::DeviceUtils::isTV();
+    // No expansion files on the builds of this system: the strings come next.
+    step1();
+}
+
+void Startup::step1() {
+    State& s = state();
+    if (s.options.settings.showVersionNumber) {
+        engine::log("[Startup] Version {}", hearth::RuntimeUtils::appVersion());
+    }
+    s.startTime = engine::clock().now();
+    game::Sounds::setFolder(appFolder() / "assets" / "sounds");
+    game::Sounds::preloadAll();
+    // A string file that fails leaves its texts to the next language of the chain. The start-up goes on from a
+    // turn of its own, so that nothing it does runs inside the string loader.
+    hearth::Strings::initCompleted.addOnce(
+        s.owner.get(), [](bool) { engine::after(state().owner.get(), engine::Ms{0}, &Startup::step2); });
+    const auto& languages = s.options.host->system().languages;
+    hearth::Strings::initialize(appFolder().string(), languages.empty() ? std::nullopt : std::optional(languages));
+}
+
+void Startup::step2() {
+    State& s = state();
+    const Pieces& pieces = s.options.pieces;
+    essential("Reading the game data", [] { GameData::read(appFolder()); });
+    essential("Loading the lettering", [] { hearth::GpuText::init(engine::OutlineFont::load(CAPTION_FONT)); });
+    essential("Reading the saves and the shop's catalogue", [] { game::GameModel::init(); });
+    if (game::GameModel::gameSaves && game::GameModel::gameSaves->localeOverride) {
+        hearth::Strings::setLocaleOverride(*game::GameModel::gameSaves->localeOverride);
+    }
+    if (hearth::DeviceUtils::onDesktop()) {
+        if (game::GameModel::gameSaves) {
+            hearth::ViewManager::sizeDesktopWindow(game::GameModel::gameSaves->currentWindowSize);
+        }
+        MouseCursors::showDefault(s.options.host->window(), appFolder());
+    }
+    game::Achievements::init(hearth::DeviceUtils::deviceName());
+    game::TipsManager::init();
+    hearth::FocusManager::init(game::GameInputs::keyBinder(), FOCUS_GLOW);
+    game::KeyBindings::init();
+    game::AnalyticsPlatform platform;
+    platform.deviceName = hearth::DeviceUtils::deviceName();
+    platform.isWindows = hearth::DeviceUtils::isWindows();
+    platform.appVersion = hearth::RuntimeUtils::appVersion();
+    game::Analytics::init(platform,
+                          {Config::FLOX_ID, Config::FLOX_KEY, Config::FLURRY_KEY, Config::FLURRY_KEY_MARLOWEN});
+    hearth::ViewManager::Options views;
+    views.stage = &s.options.app->stage();
+    views.root = &s.options.app->stage().mainRoot();
+    views.keyboard = &s.options.host->keyboard();
+    views.binder = game::GameInputs::keyBinder().get();
+    views.animations = &s.options.app->animation();
+    views.desktop = hearth::DeviceUtils::onDesktop();
+    views.android = hearth::DeviceUtils::onAndroid();
+    hearth::ViewManager::init(views);
+    engine::log("[Startup] Init Particles @ {}", sinceLaunch());
+    if (pieces.initParticles) {
+        essential("Loading the particle systems",
+                  [&pieces] { pieces.initParticles(&Startup::onParticlesReady, &Startup::stuck); });
+    } else {
+        absent("the particle systems");
+        onParticlesReady();
+    }
+}
+
+void Startup::onParticlesReady() {
+    engine::log("[Startup] Init Particles Complete @ {}", sinceLaunch());
+    engine::log("[Startup] Init Textures @ {}", sinceLaunch());
+    essential("Loading the curtain's textures",
+              [] { state().options.pieces.textures->init(&Startup::onCurtainTexturesReady, &Startup::stuck); });
+}
+
+void Startup::onCurtainTexturesReady() {
+    State& s = state();
+    engine::log("[Startup] Init Textures Complete @ {}", sinceLaunch());
+    TexturePiece& textures = *s.options.pieces.textures;
+    essential("Building the curtain", [&s, &textures] {
+        screens::SceneLoader::Options loader;
+        loader.stage = &s.options.app->stage();
+        loader.root = &s.options.app->stage().mainRoot();
+        loader.textures = &textures.groups();
+        loader.art = textures.curtainArt();
+        loader.scenes = scenes();
+        screens::SceneLoader::init(std::move(loader));
+    });
+    if (s.options.settings.fastBoot) {
+        Bootstrapper::hideSplash();
+        game::HighScores::init(hearth::DeviceUtils::deviceName());
+        screens::SceneLoader::loadGame(game::GameModel::forcedGameMode.value_or(""), s.options.settings.showStory);
+        complete();
+        return;
+    }
+    engine::log("[Startup] Load Textures @ {}", sinceLaunch());
+    textures.groups().loadComplete().addOnce(s.owner.get(), &Startup::onFirstGroupLoaded);
+    essential("Loading the first textures", [&s, &textures] {
+        textures.groups().loadBatch(s.options.settings.skipToShop ? screens::SceneLoader::STORE_GROUP
+                                                                  : screens::SceneLoader::TITLE_GROUP);
+    });
+}
+
+void Startup::onFirstGroupLoaded() {
+    engine::log("[Startup] Hide Splash @ {}", sinceLaunch());
+    Bootstrapper::hideSplash();
+    engine::after(state().owner.get(), FIRST_SCREEN_WAIT, &Startup::showFirstScreen);
+}
+
+void Startup::showFirstScreen() {
+    State& s = state();
+    if (s.options.settings.skipToShop) {
+        hearth::ViewManager::show<screens::ShopScreen>();
+    } else {
+        hearth::ViewManager::show<screens::TitleScreen>();
+    }
+    if (!game::GameModel::disableLeaderboards) {
+        engine::after(s.owner.get(), LEADERBOARDS_WAIT,
+                      [] { game::HighScores::init(hearth::DeviceUtils::deviceName()); });
+    }
+    game::Analytics::startup();
+    complete();
+    engine::log("[Startup] Completed: {}ms", millis(engine::clock().now() - s.startTime));
+}
+
+bool Startup::isCompleted() {
+    return state().completed;
+}
+
+void Startup::clear() {
+    if (state().owner) {
+        state().owner->destroy();
+    }
+    state() = State{};
+    completed.removeAll();
+}
+
+}  // namespace app

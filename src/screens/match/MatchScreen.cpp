@@ -1,0 +1,12 @@
+#include "screens/match/MatchScreen.h"
+
+#include "screens/SceneLoader.h"
+
+namespace screens {
+
+bool MatchScreen::goBack() {
+    SceneLoader::loadStoreScreen();
+    return true;
+}
+
+}  // namespace screens

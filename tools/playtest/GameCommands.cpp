@@ -1,0 +1,159 @@
+#include "GameCommands.h"
+
+#include <charconv>
+
+#include "Driver.h"
+#include "app/Bootstrapper.h"
+#include "app/GameData.h"
+#include "app/Main.h"
+#include "app/Startup.h"
+#include "game/model/GameModel.h"
+#include "hearth/device/DeviceUtils.h"
+#include "hearth/focus/FocusManager.h"
+#include "hearth/locale/Strings.h"
+#include "hearth/views/ViewManager.h"
+#include "screens/SceneLoader.h"
+#include "screens/match/MatchScreen.h"
+#include "screens/shop/ShopScreen.h"
+#include "screens/title/TitleScreen.h"
+
+namespace playtest {
+
+namespace {
+
+int integer(const std::string& field, const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw Failure("slot: " + field + " is not a whole number: " + text);
+    }
+    return value;
+}
+
+bool yes(const std::string& field, const std::string& text, const char* yesWord) {
+    if (text == yesWord || text == "yes") {
+        return true;
+    }
+    if (text == "no") {
+        return false;
+    }
+    throw Failure("slot: " + field + " is " + yesWord + " or no, not " + text);
+}
+
+std::vector<std::string> list(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        if (comma > at) {
+            items.push_back(text.substr(at, comma - at));
+        }
+        at = comma + 1;
+    }
+    return items;
+}
+
+void writeSlot(const engine::Host& host, const Args& args) {
+    if (app::Bootstrapper::engineStarted()) {
+        throw Failure("slot: the game has read its saves already; write the slot before anything runs");
+    }
+    // The waves' unlocks and the upgrades' levels come from the tuning and the shop's catalogue.
+    app::GameData::read(host.system().applicationFolder);
+    game::GameModel::loadSaves(false);
+    auto& root = *game::GameModel::gameSaves;
+    root.slot1 = std::make_shared<game::SaveGameData>();
+    game::GameModel::setCurrentSave(root.slot1);
+    game::SaveGameData& slot = *root.slot1;
+    slot.initLockedUnits();
+    for (const std::string& arg : args) {
+        const std::size_t equals = arg.find('=');
+        if (equals == std::string::npos) {
+            throw Failure("slot: not a field=value: " + arg);
+        }
+        const std::string field = arg.substr(0, equals);
+        const std::string value = arg.substr(equals + 1);
+        if (field == "gold") {
+            slot.playerGold = integer(field, value);
+        } else if (field == "waves") {
+            for (int wave = 0; wave < integer(field, value); ++wave) {
+                slot.completeWave(wave, 1);
+                const auto bonus = game::GameModel::waveBonuses.find(wave);
+                if (bonus != game::GameModel::waveBonuses.end()) {
+                    slot.unlockUnit(bonus->second);
+                }
+            }
+        } else if (field == "tutorial") {
+            slot.tutorialCompleted = yes(field, value, "done");
+        } else if (field == "insane") {
+            slot.insaneMode = yes(field, value, "yes");
+        } else if (field == "party") {
+            slot.lastLoadout = list(value);
+            for (const std::string& kind : slot.lastLoadout) {
+                slot.unlockUnit(kind);
+                slot.openedUnits[kind] = true;
+            }
+        } else if (field == "upgrades") {
+            if (value != "max") {
+                throw Failure("slot: upgrades is max, not " + value);
+            }
+            for (const auto& item : game::GameModel::allShopItems) {
+                slot.purchasesByType()[item->type] = item->numLevels;
+            }
+        } else {
+            throw Failure("slot: no field is called " + field);
+        }
+    }
+    if (!game::GameModel::saveGame()) {
+        throw Failure("slot: the save file could not be written");
+    }
+}
+
+nlohmann::json screenName() {
+    const auto& view = hearth::ViewManager::currentView();
+    if (!view) {
+        return app::Bootstrapper::engineStarted() || app::Main::stage() != nullptr ? "splash" : nullptr;
+    }
+    if (dynamic_cast<screens::TitleScreen*>(view.get()) != nullptr) {
+        return "title";
+    }
+    if (dynamic_cast<screens::ShopScreen*>(view.get()) != nullptr) {
+        return "shop";
+    }
+    if (dynamic_cast<screens::MatchScreen*>(view.get()) != nullptr) {
+        return "match";
+    }
+    return "other";
+}
+
+}  // namespace
+
+void addGameCommands(Driver& driver, app::Main& main) {
+    Registry& registry = driver.registry();
+    engine::TestHost& host = driver.host();
+    registry.addField("screen", screenName);
+    registry.addField("loading", [] { return screens::SceneLoader::isLoading(); });
+    registry.addField("paused", [&main] { return main.paused(); });
+    registry.addField("splash", []() -> nlohmann::json {
+        const app::SplashLogo* logo = app::Bootstrapper::splash();
+        if (logo == nullptr) {
+            return nullptr;
+        }
+        return logo->animated() ? "maker" : "publisher";
+    });
+    registry.addField("focus", []() -> nlohmann::json {
+        const auto focused = hearth::FocusManager::currentFocus();
+        return focused ? nlohmann::json(focused->name()) : nlohmann::json(nullptr);
+    });
+    registry.addField("gold", []() -> nlohmann::json {
+        return game::GameModel::currentSave() ? nlohmann::json(game::GameModel::gold()) : nlohmann::json(nullptr);
+    });
+    registry.addField("booted", [] { return app::Startup::isCompleted(); });
+    registry.addField("device", [] { return hearth::DeviceUtils::deviceName(); });
+    registry.addField("language", [] { return hearth::Strings::currentLocale(); });
+    registry.addCommand("slot", [&host](const Args& args) {
+        writeSlot(host, args);
+        return true;
+    });
+}
+
+}  // namespace playtest
