@@ -24,5 +24,6 @@ void bakePreview(const Arguments& arguments);
 void bakeClip(const Arguments& arguments);
 void bakeClips(const Arguments& arguments);
 void bakeParticle(const Arguments& arguments);
+void bakePicture(const Arguments& arguments);
 
 }  // namespace bake

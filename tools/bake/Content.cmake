@@ -245,4 +245,17 @@ foreach(definition ${particle_definitions})
     list(APPEND content_outputs ${out}/${definition_file} ${out}/${texture_name}.png)
 endforeach()
 
+# Pictures shown on their own, before the display's textures are up or by the window itself.
+foreach(pair ui/icon.svg:ui/icon.png ui/cursor.svg:ui/mouseCursorUp.png ui/publisher_logo.svg:splash/publisherLogo.png
+             ui/pause_logo.svg:splash/pauseLogo.png loading/splash/pieces.svg:splash/makerLogo.png)
+    string(REPLACE ":" ";" pair ${pair})
+    list(GET pair 0 source)
+    list(GET pair 1 picture)
+    add_custom_command(OUTPUT ${RIFFWARDEN_APP_DIR}/assets/${picture}
+        COMMAND bake picture ${art}/${source} ${RIFFWARDEN_APP_DIR}/assets/${picture}
+        DEPENDS bake ${art}/${source}
+        COMMENT "Picture: ${picture}")
+    list(APPEND content_outputs ${RIFFWARDEN_APP_DIR}/assets/${picture})
+endforeach()
+
 add_custom_target(content ALL DEPENDS ${content_outputs})

@@ -17,6 +17,7 @@ constexpr bake::Command COMMANDS[] = {
     {"clip", "CLIP_FOLDER SHARED_FOLDER PREFIX OUT.scml   a clip's resolved animations", 4, bake::bakeClip},
     {"clips", "OUT.bin SCML...           the clip cache, in both definitions", 2, bake::bakeClips},
     {"particle", "DEFINITION.pex TEXTURE.svg OUT_FOLDER   a particle effect and its texture", 3, bake::bakeParticle},
+    {"picture", "PICTURE.svg OUT.png        a picture shown on its own, at its own size", 2, bake::bakePicture},
     {"preview", "NAME OUT.png [APP_FOLDER]  an atlas as a sheet, each region outlined and named", 2, bake::bakePreview},
 };
 

@@ -24,3 +24,15 @@ void bakeParticle(const Arguments& arguments) {
 }
 
 }  // namespace bake
+
+namespace bake {
+
+// bake picture PICTURE.svg OUT.png: a picture shown on its own, outside the atlases (the window's icon, the cursor,
+// the logos shown before the display's textures are up), drawn at its own size.
+void bakePicture(const Arguments& arguments) {
+    const fs::path picture = arguments[0];
+    const engine::Bitmap drawn = renderSvg(engine::readText(picture), picture.string(), 1.0);
+    engine::writeFile(arguments[1], engine::encodePng(drawn));
+}
+
+}  // namespace bake
