@@ -8,6 +8,7 @@
 #include "game/core/Body.h"
 #include "game/core/Entity.h"
 #include "game/core/Game.h"
+#include "game/core/MatchFixture.h"
 #include "game/core/View.h"
 
 namespace game {
@@ -225,6 +226,22 @@ TEST_F(CameraTest, LocksAUnitToTheRightOfTheScreen) {
     unit->body->x = 900;
     Camera::lockToRight(*unit);
     EXPECT_EQ(unit->body->x, 900);
+}
+
+using test::MatchTest;
+
+TEST_F(MatchTest, SeesThroughItsCameraOnceItHasOne) {
+    Game::width = SCREEN_WIDTH;
+    Game::height = SCREEN_HEIGHT;
+    auto probe = addProbe(1);
+    probe->body->position(-100, 0);
+    EXPECT_TRUE(game->checkVisibility(*probe->body));
+    auto camera = engine::make<Camera>(addProbe(2), Game::world);
+    EXPECT_FALSE(game->checkVisibility(*probe->body));
+    probe->body->position(-10, 0);
+    EXPECT_TRUE(game->checkVisibility(*probe->body));
+    EXPECT_FALSE(game->checkVisibility(*probe->body, true));
+    camera->destroy();
 }
 
 }  // namespace
