@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
@@ -53,7 +54,7 @@ void LightningEffect::update() {
             _fresh = false;
         }
         _length = MIN_STRIKE_FRAMES + random.nextInt(STRIKE_FRAMES_SPREAD);
-        _count = -static_cast<int>(random.next() * (_length * 0.5));
+        _count = -static_cast<int>(engine::toInt(random.next() * (_length * 0.5)));
     }
     double alpha = 0;
     if (_count <= 0) {
