@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "game/core/Body.h"
+#include "game/core/Camera.h"
 #include "hearth/Delay.h"
 
 namespace game {
@@ -135,8 +136,9 @@ void Game::removeFromList(Entity& entity) {
     }
 }
 
-bool Game::checkVisibility(const Body&, bool) const {
-    return true;
+bool Game::checkVisibility(const Body& body, bool whole) const {
+    // Before the match has its camera, everything counts as seen.
+    return Camera::instance == nullptr || Camera::checkVisibility(body, whole);
 }
 
 void Game::stop() {

@@ -90,7 +90,7 @@ public:
 
     /// Where projectiles are shown: the match's topmost world layer (none: the game itself).
     virtual engine::DisplayObjectContainer* projectileLayer() { return nullptr; }
-    /// Whether the body shows in the camera's view (`whole`: entirely); the match answers through its camera.
+    /// Whether the body shows in the camera's view (`whole`: entirely); true while the match has no camera.
     virtual bool checkVisibility(const Body& body, bool whole = false) const;
 
     /// One frame of the match, as the display's frame event runs it.
