@@ -36,7 +36,7 @@ public:
         std::function<void(std::function<void(bool supported)> answer)> probeExtendedProfile;
         /// The splash art; null pictures leave each logo its extent and timeline.
         std::shared_ptr<engine::Texture> publisherLogo;
-        std::shared_ptr<engine::Texture> makerLogo;
+        std::shared_ptr<spriter::SpriterClip> makerLogo;
         /// The engine's root exists: the entry publishes it.
         std::function<void()> rootCreated;
     };

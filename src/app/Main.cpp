@@ -32,7 +32,6 @@ constexpr double STEAM_BLURRED_FPS = 24;  // the store's overlay draws over a ga
 constexpr std::uint32_t IOS_BG_COLOR = 0x000000;
 // The splash and the pause overlay show before any atlas loads: loose pictures of the application folder.
 constexpr const char* PUBLISHER_LOGO_FILE = "assets/splash/publisherLogo.png";
-constexpr const char* MAKER_LOGO_FILE = "assets/splash/makerLogo.png";
 constexpr const char* PAUSE_LOGO_FILE = "assets/splash/pauseLogo.png";
 
 }  // namespace
@@ -130,7 +129,7 @@ void Main::start() {
     // The window's context is made with the profile the display needs, or the window does not open at all.
     boot.probeExtendedProfile = [](const std::function<void(bool)>& answer) { answer(true); };
     boot.publisherLogo = picture(PUBLISHER_LOGO_FILE);
-    boot.makerLogo = picture(MAKER_LOGO_FILE);
+    boot.makerLogo = SplashLogo::loadMakerClip(_options.host->system().applicationFolder);
     boot.rootCreated = [this] {
         _gpuRoot = &_options.app->stage().mainRoot();
         _gpuStage = &_options.app->stage();

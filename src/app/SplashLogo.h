@@ -1,8 +1,9 @@
 #pragma once
 /// A logo of the splash, on the classic layer over the display: a `bounds` box that gives its extent, for scaling
-/// and centring, and a `mainImage` with its picture. An animated logo plays its timeline once, stops on its last
-/// frame and says so with `splashComplete`.
+/// and centring, and a `mainImage` with its picture. The maker's logo is an animated cut-out clip: it plays its
+/// timeline once, stops on its last frame and says so with `splashComplete`. The publisher's logo is a still.
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Signal.h"
@@ -10,21 +11,29 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
+#include "spriter/SpriterClip.h"
 
 namespace app {
 
 class SplashLogo final : public engine::Sprite {
 public:
-    /// `picture` may be null while the build has no splash art; the logo then keeps its extent and its timeline.
-    /// A timeline of no frames does not play.
-    SplashLogo(std::shared_ptr<engine::Texture> picture, double width, double height, int frames = 0)
-        : _picture(std::move(picture)), _width(width), _height(height), _frames(frames) {}
+    /// Where the application folder keeps the splash's clips; their pieces are in the atlas `SPLASH_ATLAS`.
+    static constexpr const char* CLIPS_FILE = "assets/splash/splashClips.bin";
+    static constexpr const char* SPLASH_ATLAS = "splashTextures";
+
+    /// A logo of `width` by `height` art pixels showing `picture` or `clip`; either may be null while the build
+    /// lacks the art, and the logo then keeps its extent and its timeline. A timeline of no frames does not play.
+    SplashLogo(std::shared_ptr<engine::Texture> picture, std::shared_ptr<spriter::SpriterClip> clip, double width,
+               double height, int frames = 0);
     void init() override;
 
     /// The maker's animated logo: it stops at its frame 108.
-    static std::shared_ptr<SplashLogo> maker(std::shared_ptr<engine::Texture> picture);
+    static std::shared_ptr<SplashLogo> maker(std::shared_ptr<spriter::SpriterClip> clip);
     /// The publisher's logo, a still.
     static std::shared_ptr<SplashLogo> publisher(std::shared_ptr<engine::Texture> picture);
+    /// The maker's clip from the application folder, in high definition; null (and a line in the log) when its
+    /// files are missing or damaged.
+    static std::shared_ptr<spriter::SpriterClip> loadMakerClip(const std::filesystem::path& applicationFolder);
 
     engine::Quad& bounds() const { return *_bounds; }
     engine::Sprite& mainImage() const { return *_mainImage; }
@@ -38,8 +47,11 @@ public:
 
 private:
     void onFrame(double seconds);
+    /// The clip's own `bounds` piece, where it has one, gives the extent.
+    void fitBoundsToClip();
 
     std::shared_ptr<engine::Texture> _picture;
+    std::shared_ptr<spriter::SpriterClip> _clip;
     double _width;
     double _height;
     int _frames;

@@ -103,7 +103,7 @@ void ClipPlayback::play(const std::string& name, int startPosition, bool clearCa
     }
     for (const auto& held : _byTimeline) {
         if (held) {
-            held->_spanFrom = held->_spanTo = nullptr;
+            held->_spanFrom = nullptr;
         }
     }
     if (!constantTimeline) {
@@ -224,7 +224,7 @@ void ClipPlayback::pose() {
         if (child == nullptr || !child->piece) {
             continue;
         }
-        PiecePose& image = imageFor(timeline, child->piece);
+        PiecePose& image = imageFor(timeline, *child);
         _childImages.push_back(&image);
         if (!image._stacked) {
             _stack.insert(_stack.begin() + static_cast<std::ptrdiff_t>(std::min(place, _stack.size())), &image);
@@ -315,11 +315,11 @@ void ClipPlayback::tween(std::size_t timeline, double at) {
     }
     const Child& a = *from->child;
     const Child& b = *to->child;
-    PiecePose& image = imageFor(timeline, a.piece);
+    PiecePose& image = imageFor(timeline, a);
     if (image.excluded) {
         return;
     }
-    landPreviousSpan(image, from, to);
+    landPreviousSpan(image, from);
     const double t = eased(*from, toTime == fromTime ? 0 : (at - fromTime) / (toTime - fromTime));
     const auto blend = [t](double& property, double x, double y) {
         if (x != y) {
@@ -338,17 +338,17 @@ void ClipPlayback::tween(std::size_t timeline, double at) {
     }
 }
 
-void ClipPlayback::landPreviousSpan(PiecePose& image, const TimelineKey* from, const TimelineKey* to) {
+void ClipPlayback::landPreviousSpan(PiecePose& image, const TimelineKey* from) {
     const TimelineKey* previousFrom = std::exchange(image._spanFrom, from);
-    const TimelineKey* previousTo = std::exchange(image._spanTo, to);
-    if (previousFrom == nullptr || previousFrom == from || previousTo == nullptr) {
+    if (previousFrom == nullptr || previousFrom == from) {
         return;
     }
     // The frames of a span stop short of its end, and a property that then holds still is left alone; so a change
-    // that the span made (a piece hidden on the blow's key) would never be finished. Land it on the key it reached.
-    // What the span did not animate stays as its owner set it.
+    // that the span made (a piece hidden on the blow's key) would never be finished, nor one of a span shorter than
+    // a frame. Land what changed since the span before on the key now reached. What no span animated stays as its
+    // owner set it.
     const Child& a = *previousFrom->child;
-    const Child& b = *previousTo->child;
+    const Child& b = *from->child;
     const auto land = [](double& property, double x, double y) {
         if (x != y) {
             property = y;
@@ -366,11 +366,12 @@ void ClipPlayback::landPreviousSpan(PiecePose& image, const TimelineKey* from, c
     }
 }
 
-PiecePose& ClipPlayback::imageFor(std::size_t timeline, const std::shared_ptr<Piece>& piece) {
+PiecePose& ClipPlayback::imageFor(std::size_t timeline, const Child& child) {
     std::shared_ptr<PiecePose>& held = _byTimeline[timeline];
     if (held) {
         return *held;
     }
+    const std::shared_ptr<Piece>& piece = child.piece;
     const std::string* texture = textureOf(*piece);
     if (_hasTexture && !_hasTexture(*texture)) {
         throw engine::Error("[SpriterSprite] ERROR: Unable to find a texture for piece named: " + piece->name +
@@ -384,6 +385,8 @@ PiecePose& ClipPlayback::imageFor(std::size_t timeline, const std::shared_ptr<Pi
     held->width = piece->width;
     held->height = piece->height;
     held->tint = _tint;
+    // Keys leave alpha alone unless it changes, so a piece that first shows hidden starts hidden.
+    held->alpha = child.alpha;
     auto ignored = _ignored.find(piece->name);
     held->excluded = ignored != _ignored.end() && ignored->second;
     _byName[piece->name] = held;

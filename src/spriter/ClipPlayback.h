@@ -55,9 +55,8 @@ private:
     const std::string* _modelTexture = nullptr;
     bool _stacked = false;
     std::uint64_t _shownAt = 0;
-    /// The keys of the span it was last posed in, so that a change that span made is landed when the next begins.
+    /// The key of the span it was last posed in, so that a change that span made is landed when the next begins.
     const TimelineKey* _spanFrom = nullptr;
-    const TimelineKey* _spanTo = nullptr;
 };
 
 class ClipPlayback {
@@ -149,8 +148,9 @@ private:
     void pose();
     void measure();
     void tween(std::size_t timeline, double at);
-    void landPreviousSpan(PiecePose& image, const TimelineKey* from, const TimelineKey* to);
-    PiecePose& imageFor(std::size_t timeline, const std::shared_ptr<Piece>& piece);
+    void landPreviousSpan(PiecePose& image, const TimelineKey* from);
+    /// The image of a timeline, made for the child's piece when it has none.
+    PiecePose& imageFor(std::size_t timeline, const Child& child);
     const std::string* textureOf(const Piece& piece);
 
     std::shared_ptr<const AnimationSet> _animations;

@@ -184,6 +184,40 @@ TEST_F(ClipPlaybackTest, AChangeThatThenHoldsStillLandsOnItsKeyAndAnOwnersChange
     EXPECT_EQ(thrown.imageOfTimeline(0)->alpha, 0);
 }
 
+TEST_F(ClipPlaybackTest, APieceThatFirstShowsHiddenStaysHiddenUntilItsKeyShowsIt) {
+    // A letter kept transparent over two keys, then faded in: keys alone never write an alpha that holds still.
+    const std::string text = R"(<animation_data><folder id="0"><file id="0" name="letter.png"/></folder><entity>
+        <animation name="drop" length="300" looping="false"><mainline><key><object_ref timeline="0" key="0"/>
+        </key></mainline><timeline id="0"><key><object folder="0" file="0" a="0"/></key>
+        <key time="100"><object folder="0" file="0" a="0"/></key>
+        <key time="200"><object folder="0" file="0" a="1"/></key></timeline></animation></entity>
+        </animation_data>)";
+    ClipPlayback letter(readAnimationSet(text, "drop.scml"));
+    letter.play("drop");
+    letter.update(0);
+    EXPECT_EQ(letter.imageOfTimeline(0)->alpha, 0);
+    letter.update(50);
+    EXPECT_EQ(letter.imageOfTimeline(0)->alpha, 0);
+    letter.update(100);
+    EXPECT_GT(letter.imageOfTimeline(0)->alpha, 0);
+
+    // A show whose whole span is shorter than a frame still lands.
+    const std::string quick = R"(<animation_data><folder id="0"><file id="0" name="letter.png"/></folder><entity>
+        <animation name="pop" length="300" looping="false"><mainline><key><object_ref timeline="0" key="0"/>
+        </key></mainline><timeline id="0"><key><object folder="0" file="0" a="0"/></key>
+        <key time="100"><object folder="0" file="0" a="0"/></key>
+        <key time="110"><object folder="0" file="0" a="1"/></key>
+        <key time="200"><object folder="0" file="0" a="1"/></key></timeline></animation></entity>
+        </animation_data>)";
+    ClipPlayback popped(readAnimationSet(quick, "pop.scml"));
+    popped.play("pop");
+    popped.update(0);
+    popped.update(95);
+    popped.update(17);  // from before 100 to past 110
+    popped.update(17);
+    EXPECT_EQ(popped.imageOfTimeline(0)->alpha, 1);
+}
+
 TEST_F(ClipPlaybackTest, CallbacksFireLastAddedFirstSurvivePlayAndRepeatEachPass) {
     auto listener = engine::make<Listener>();
     clip.play("walk");

@@ -184,16 +184,19 @@ endfunction()
 set(scml_folder ${PROJECT_BINARY_DIR}/scml)
 file(GLOB shared_motions CONFIGURE_DEPENDS ${art}/cast/shared/*.txt)
 set(scml_files)
-function(add_clip folder prefix sources)
+# The splash's clips play before the clip cache loads: they go to a cache of their own.
+set(splash_atlas splashTextures)
+set(splash_scml_files)
+function(add_clip folder prefix sources list)
     cmake_path(GET folder FILENAME clip)
-    if(${scml_folder}/${clip}.scml IN_LIST scml_files)
+    if(${scml_folder}/${clip}.scml IN_LIST ${list})
         return()
     endif()
     add_custom_command(OUTPUT ${scml_folder}/${clip}.scml
         COMMAND bake clip ${folder} ${art}/cast/shared ${prefix} ${scml_folder}/${clip}.scml
         DEPENDS bake ${sources} ${shared_motions}
         COMMENT "Clip: ${clip}")
-    set(scml_files ${scml_files} ${scml_folder}/${clip}.scml PARENT_SCOPE)
+    set(${list} ${${list}} ${scml_folder}/${clip}.scml PARENT_SCOPE)
 endfunction()
 
 file(STRINGS ${atlas_table} table_lines)
@@ -213,7 +216,11 @@ foreach(line IN LISTS table_lines)
         set(clip_prefix ${CMAKE_MATCH_2})
         clip_sources(${clip_folder} files)
         list(APPEND atlas_sources ${files})
-        add_clip(${clip_folder} ${clip_prefix} "${files}")
+        if(atlas_name STREQUAL splash_atlas)
+            add_clip(${clip_folder} ${clip_prefix} "${files}" splash_scml_files)
+        else()
+            add_clip(${clip_folder} ${clip_prefix} "${files}" scml_files)
+        endif()
     elseif(line MATCHES "^([^ \t]+)[ \t]+[^ \t]+$")
         list(APPEND atlas_sources ${art}/${CMAKE_MATCH_1})
     endif()
@@ -228,6 +235,13 @@ add_custom_command(OUTPUT ${clip_cache}
     DEPENDS bake ${scml_files}
     COMMENT "Clips: the cache")
 list(APPEND content_outputs ${clip_cache})
+
+set(splash_cache ${RIFFWARDEN_APP_DIR}/assets/splash/splashClips.bin)
+add_custom_command(OUTPUT ${splash_cache}
+    COMMAND bake clips ${splash_cache} ${splash_scml_files}
+    DEPENDS bake ${splash_scml_files}
+    COMMENT "Clips: the splash's")
+list(APPEND content_outputs ${splash_cache})
 
 # Particle effects: each folder of art/particles holds one definition and the picture of its particle.
 file(GLOB particle_definitions CONFIGURE_DEPENDS ${art}/particles/*/*.pex)
@@ -247,7 +261,7 @@ endforeach()
 
 # Pictures shown on their own, before the display's textures are up or by the window itself.
 foreach(pair ui/icon.svg:ui/icon.png ui/cursor.svg:ui/mouseCursorUp.png ui/publisher_logo.svg:splash/publisherLogo.png
-             ui/pause_logo.svg:splash/pauseLogo.png loading/splash/pieces.svg:splash/makerLogo.png)
+             ui/pause_logo.svg:splash/pauseLogo.png)
     string(REPLACE ":" ";" pair ${pair})
     list(GET pair 0 source)
     list(GET pair 1 picture)
