@@ -12,6 +12,7 @@
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
 #include "game/model/GameModel.h"
+#include "hearth/debug/Logger.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
 #include "hearth/views/DialogManager.h"
@@ -38,6 +39,10 @@ constexpr double PUBLISHER_WIDTH = 0.5;  // of the stage's width
 constexpr double PUBLISHER_TOP = 0.5;    // of the stage's height, less
 constexpr double PUBLISHER_RISE = 0.7;   // of the logo's height
 constexpr double MAKER_SIZE = 0.7;       // of the stage's shorter side, for the logo's bounds
+constexpr std::uint32_t LOG_COLOR = 0xFFFFFF;
+constexpr int LOG_SIZE = 12;        // the on-screen log's letters, in pixels
+constexpr int LOG_SIZE_LARGE = 22;  // on a stage whose longer side is over LOG_LARGE_STAGE pixels
+constexpr double LOG_LARGE_STAGE = 1500;
 // Tablets that come up rotated the wrong way round until told their orientation.
 constexpr std::array<const char*, 5> ROTATED_MODELS = {"KFAPWA", "KFAPWI", "KFTHWA", "KFTHWI", "KFSOWI"};
 
@@ -111,6 +116,10 @@ void Bootstrapper::start(Options options) {
     }
     s.startTime = engine::clock().now();
     s.sizePoll = engine::every(s.owner.get(), SIZE_POLL, &Bootstrapper::checkSize);
+    hearth::Logger::enabled = s.options.settings.showLog;
+    hearth::Logger::fontFile = s.options.settings.logFont;
+    hearth::Logger::init(stage(), classic(), LOG_COLOR,
+                         hearth::DeviceUtils::stageWidth() > LOG_LARGE_STAGE ? LOG_SIZE_LARGE : LOG_SIZE);
     startRotationFix();
     engine::log("Booting App @: {}", elapsed());
 }

@@ -13,6 +13,8 @@ BuildSettings BuildSettings::fromBuild() {
     settings.showVersionNumber = RIFFWARDEN_SHOW_VERSION;
     settings.showStory = RIFFWARDEN_SHOW_STORY;
     settings.debugKeys = RIFFWARDEN_DEBUG_KEYS;
+    settings.showLog = RIFFWARDEN_SHOW_LOG;
+    settings.logFont = RIFFWARDEN_LOG_FONT;
     return settings;
 }
 

@@ -19,6 +19,9 @@ struct BuildSettings {
     /// With fast boot, the match starts with the story.
     bool showStory = false;
     bool debugKeys = false;
+    /// Every line of the log also shown over the screen, in this font file's lettering.
+    bool showLog = false;
+    std::string logFont;
 
     /// What the build was configured with.
     static BuildSettings fromBuild();

@@ -10,6 +10,7 @@ namespace {
 struct Sinks {
     bool installed = false;
     std::vector<LogSink> all;
+    std::vector<LogSink> taps;
 };
 Sinks& sinks() {
     static Sinks instance;
@@ -20,12 +21,15 @@ Sinks& sinks() {
 void log(std::string_view message) {
     if (!sinks().installed) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-        return;
-    }
-    for (const auto& sink : sinks().all) {
-        if (sink) {
-            sink(message);
+    } else {
+        for (const auto& sink : sinks().all) {
+            if (sink) {
+                sink(message);
+            }
         }
+    }
+    for (const auto& tap : sinks().taps) {
+        tap(message);
     }
 }
 
@@ -33,6 +37,10 @@ void setLogSink(LogSink sink) {
     sinks().installed = true;
     sinks().all.clear();
     sinks().all.push_back(std::move(sink));
+}
+
+void addLogTap(LogSink tap) {
+    sinks().taps.push_back(std::move(tap));
 }
 
 void addLogSink(LogSink sink) {

@@ -43,6 +43,7 @@ struct State {
     double dpi = FALLBACK_DPI;
     double stageWidth = 0;
     double stageHeight = 0;
+    int screenHeight = 0;
     double aspectRatio = 1;
     bool isSquarescreen = false;
     bool onNvidiaShield = false;
@@ -122,6 +123,7 @@ void DeviceUtils::init(const engine::SystemInfo& system, int stageWidth, int sta
     device.deviceOverride = std::move(deviceOverride);
     device.os = system.os;
     device.manufacturer = system.manufacturer;
+    device.screenHeight = system.screenHeight;
     device.dpi = std::isfinite(system.dpi) && system.dpi >= SMALLEST_DPI && system.dpi <= LARGEST_DPI ? system.dpi
                                                                                                       : FALLBACK_DPI;
     const auto props = RuntimeUtils::androidSystemProps();
@@ -232,6 +234,10 @@ double DeviceUtils::aspectRatio() {
 
 int DeviceUtils::performanceProfile() {
     return state().performanceProfile;
+}
+
+int DeviceUtils::screenHeight() {
+    return state().screenHeight;
 }
 
 double DeviceUtils::dpi() {

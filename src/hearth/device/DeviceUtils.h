@@ -59,6 +59,8 @@ public:
     static double stageHeight();
     static double aspectRatio();
     static int performanceProfile();
+    /// The screen's vertical resolution in pixels (the screen, not the stage); 0 when the system does not say.
+    static int screenHeight();
     /// The display's density; a nonsensical one is taken as a common desktop's.
     static double dpi();
 
