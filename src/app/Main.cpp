@@ -14,6 +14,7 @@
 #include "game/effects/Particles.h"
 #include "game/model/GameModel.h"
 #include "game/services/Analytics.h"
+#include "game/services/Steamworks.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
 #include "hearth/input/KeyManager.h"
@@ -87,6 +88,8 @@ void Main::destroy() {
         _gpuRoot = nullptr;
         _gpuStage = nullptr;
     }
+    game::Steamworks::exit();
+    game::Steamworks::reset();
     // What the boot and the start-up hold goes with the run, while the display can still let go of it.
     Startup::clear();
     Bootstrapper::clear();
@@ -148,8 +151,12 @@ void Main::onBooted() {
     startup.fail = _options.fail;
     Startup::start(std::move(startup));
     if (_options.settings.onSteam()) {
-        Startup::completed.addOnce(this, [] {
-            engine::log("[Main] The store's overlay reaches the focus handlers once its client is linked");
+        Startup::completed.addOnce(this, [this] {
+            if (!game::Steamworks::started()) {
+                return;
+            }
+            game::Steamworks::overlayOpened().add(this, &Main::onDeactivate);
+            game::Steamworks::overlayClosed().add(this, &Main::onActivate);
         });
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Signal.h"
+#include "game/services/Steamworks.h"
 #include "hearth/views/TextureGroupLoader.h"
 #include "screens/LoadingView.h"
 
@@ -38,6 +39,8 @@ struct Pieces {
     /// Loads the particle systems; `done` runs when they are ready, or `failed` naming a file.
     std::function<void(std::function<void()> done, std::function<void(const std::string& error)> failed)> initParticles;
     std::function<void()> initDebugger;
+    /// The store's client of the Steam build; this build links none.
+    std::function<std::shared_ptr<game::ISteamService>()> steamClient;
 
     /// Everything this build of the game has: the baked atlases and particle systems, decoded by `app`'s loader.
     static Pieces ofTheGame(GameApp& app);

@@ -18,6 +18,7 @@
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
 #include "game/services/HighScores.h"
+#include "game/services/Steamworks.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
 #include "hearth/focus/FocusManager.h"
@@ -166,6 +167,9 @@ void Startup::step2() {
     platform.appVersion = hearth::RuntimeUtils::appVersion();
     game::Analytics::init(platform,
                           {Config::FLOX_ID, Config::FLOX_KEY, Config::FLURRY_KEY, Config::FLURRY_KEY_MARLOWEN});
+    if (s.options.settings.onSteam()) {
+        game::Steamworks::init(s.options.app->stage(), pieces.steamClient);
+    }
     hearth::ViewManager::Options views;
     views.stage = &s.options.app->stage();
     views.root = &s.options.app->stage().mainRoot();
