@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -28,6 +30,13 @@ constexpr int FRAMES = 8;             // film frames of each animation
 constexpr int STEP = 10;              // ms of playback between updates
 constexpr double CELL_MARGIN = 0.45;  // of the box, around it in each frame
 constexpr double CAPTION = 18;        // pixels above each strip
+constexpr const char* CAST = "cast";  // the preview of every clip at once
+constexpr const char* SPLASH_CLIP = "splash";
+constexpr double CAST_SCALE = 0.5;   // the standard definition: the size the game shows on a 1280 x 720 stage
+constexpr double CAST_GAP = 12;      // pixels between clips
+constexpr double CAST_WIDTH = 2400;  // pixels; the sheet wraps its rows here
+constexpr double CAST_LABEL_WIDTH = 70;
+constexpr double CAST_ROOM = 3;  // the drawing room around a clip, in boxes
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -153,6 +162,30 @@ std::pair<std::map<std::string, Region>, fs::path> atlasHolding(const fs::path& 
     throw engine::FileError(folder.string(), "no atlas holds " + texture + " (bake the content first)");
 }
 
+/// The clip's current pose with its origin at (x, y), drawn at `scale` of the high definition.
+void drawPose(cairo_t* c, const spriter::ClipPlayback& playback, const std::map<std::string, Region>& regions,
+              cairo_surface_t* atlas, double x, double y, double scale) {
+    for (const spriter::PiecePose* pose : playback.stack()) {
+        auto region = regions.find(*pose->texture);
+        if (!pose->visible || region == regions.end()) {
+            continue;
+        }
+        const Region& r = region->second;
+        cairo_save(c);
+        cairo_translate(c, x, y);
+        cairo_scale(c, scale, scale);
+        cairo_translate(c, pose->x, pose->y);
+        cairo_rotate(c, pose->rotation);
+        cairo_scale(c, pose->scaleX, pose->scaleY);
+        cairo_translate(c, -pose->pivotX - r.frameX - r.x, -pose->pivotY - r.frameY - r.y);
+        cairo_rectangle(c, r.x, r.y, r.width, r.height);
+        cairo_clip(c);
+        cairo_set_source_surface(c, atlas, 0, 0);
+        cairo_paint_with_alpha(c, pose->alpha);
+        cairo_restore(c);
+    }
+}
+
 /// One row a animation, frames spread over its length, by the game's playback; the body's box drawn in.
 void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string& out) {
     const std::string text = engine::readText(scmlFile);
@@ -201,23 +234,7 @@ void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string
             cairo_set_source_rgba(c, 0.1, 0.3, 0.9, 0.8);
             cairo_rectangle(c, left + margin + 0.5, top + margin + 0.5, boxWidth, boxHeight);
             cairo_stroke(c);
-            for (const spriter::PiecePose* pose : playback.stack()) {
-                auto region = regions.find(*pose->texture);
-                if (!pose->visible || region == regions.end()) {
-                    continue;
-                }
-                const Region& r = region->second;
-                cairo_save(c);
-                cairo_translate(c, originLeft + pose->x, originTop + pose->y);
-                cairo_rotate(c, pose->rotation);
-                cairo_scale(c, pose->scaleX, pose->scaleY);
-                cairo_translate(c, -pose->pivotX - r.frameX - r.x, -pose->pivotY - r.frameY - r.y);
-                cairo_rectangle(c, r.x, r.y, r.width, r.height);
-                cairo_clip(c);
-                cairo_set_source_surface(c, atlas.get(), 0, 0);
-                cairo_paint_with_alpha(c, pose->alpha);
-                cairo_restore(c);
-            }
+            drawPose(c, playback, regions, atlas.get(), originLeft, originTop, 1);
             label(c, left + 4, row * cellHeight + LABEL_SIZE + 2,
                   fmt::format("{} {} ms{}", animation.name, time,
                               frame == 0 ? (animation.looping ? " loop" : " once") : ""));
@@ -226,12 +243,155 @@ void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string
     save(sheet.get(), out);
 }
 
+/// One clip of the cast sheet: its first animation's first pose, drawn on its own and cut to what it covers.
+struct CastMember {
+    std::string name;
+    Surface picture{nullptr, cairo_surface_destroy};
+    int width = 0;
+    int height = 0;
+};
+
+/// The clip's first pose at game size, cut to its covered pixels.
+CastMember castMember(const fs::path& app, const fs::path& scml, std::map<fs::path, Surface>& atlases) {
+    const std::string text = engine::readText(scml);
+    const pugi::xml_document document = engine::parseXml(text, scml.string());
+    const pugi::xml_node data = document.child("spriter_data");
+    const pugi::xml_node entity = data.child("entity");
+    const std::string prefix = data.child("folder").attribute("name").value();
+    auto set = std::shared_ptr<const spriter::AnimationSet>(spriter::readAnimationSet(text, scml.string(), 1, prefix));
+    if (set->animationList.empty()) {
+        throw engine::FileError(scml.string(), "the clip has no animation");
+    }
+    spriter::ClipPlayback playback(set);
+    playback.play(set->animationList.front()->name);
+    playback.update(0);
+    const auto [regions, imageFile] = atlasHolding(app, *playback.stack().front()->texture);
+    auto atlas = atlases.find(imageFile);
+    if (atlas == atlases.end()) {
+        atlas = atlases.emplace(imageFile, surfaceOf(engine::readImageFile(imageFile))).first;
+    }
+    // Room for art that reaches well outside the body's box.
+    const double boxWidth = engine::attributeReal(entity, "box_width");
+    const double boxHeight = engine::attributeReal(entity, "box_height");
+    const int roomWidth = static_cast<int>(CAST_ROOM * boxWidth * CAST_SCALE);
+    const int roomHeight = static_cast<int>(CAST_ROOM * boxHeight * CAST_SCALE);
+    Surface room(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, roomWidth, roomHeight), cairo_surface_destroy);
+    {
+        Cairo c(cairo_create(room.get()), cairo_destroy);
+        drawPose(c.get(), playback, regions, atlas->second.get(), roomWidth / 2.0, roomHeight / 2.0, CAST_SCALE);
+    }
+    cairo_surface_flush(room.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(room.get());
+    const int stride = cairo_image_surface_get_stride(room.get());
+    int left = roomWidth, right = -1, top = roomHeight, bottom = -1;
+    for (int y = 0; y < roomHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < roomWidth; ++x) {
+            if ((row[x] >> 24) > 8) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    CastMember member;
+    member.name = scml.stem().string();
+    if (right < left) {
+        return member;
+    }
+    member.width = right - left + 1;
+    member.height = bottom - top + 1;
+    member.picture.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, member.width, member.height));
+    Cairo c(cairo_create(member.picture.get()), cairo_destroy);
+    cairo_set_source_surface(c.get(), room.get(), -left, -top);
+    cairo_paint(c.get());
+    cairo_surface_flush(member.picture.get());
+    return member;
+}
+
+/// Every clip of the build at the size the game shows it (the standard definition), in colour and below as a
+/// black silhouette, feet on one line, so that kinds that could be confused stand side by side.
+void castSheet(const fs::path& app, const std::string& out) {
+    const fs::path folder = app.parent_path() / "scml";
+    std::vector<std::string> files;
+    for (const std::string& file : engine::listFolder(folder)) {
+        if (file.ends_with(".scml") && file != std::string(SPLASH_CLIP) + ".scml") {
+            files.push_back(file);
+        }
+    }
+    if (files.empty()) {
+        throw engine::FileError(folder.string(), "no clips (bake the content first)");
+    }
+    std::sort(files.begin(), files.end());
+    std::map<fs::path, Surface> atlases;
+    std::vector<CastMember> cast;
+    for (const std::string& file : files) {
+        cast.push_back(castMember(app, folder / file, atlases));
+    }
+
+    // Rows that wrap at the sheet's width, each a caption, a colour strip and a silhouette strip.
+    struct Row {
+        std::vector<const CastMember*> members;
+        int height = 0;
+    };
+    std::vector<Row> rows(1);
+    double rowWidth = CAST_GAP, sheetWidth = 0;
+    for (const CastMember& member : cast) {
+        const double width = std::max<double>(member.width, CAST_LABEL_WIDTH) + CAST_GAP;
+        if (rowWidth + width > CAST_WIDTH && !rows.back().members.empty()) {
+            rows.emplace_back();
+            rowWidth = CAST_GAP;
+        }
+        rows.back().members.push_back(&member);
+        rows.back().height = std::max(rows.back().height, member.height);
+        rowWidth += width;
+        sheetWidth = std::max(sheetWidth, rowWidth);
+    }
+    double sheetHeight = CAST_GAP;
+    for (const Row& row : rows) {
+        sheetHeight += CAPTION + 2 * row.height + 2 * CAST_GAP;
+    }
+    Surface sheet(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(sheetWidth), static_cast<int>(sheetHeight)),
+        cairo_surface_destroy);
+    Cairo cairo(cairo_create(sheet.get()), cairo_destroy);
+    cairo_t* c = cairo.get();
+    cairo_set_source_rgb(c, 0.87, 0.85, 0.78);
+    cairo_paint(c);
+    cairo_select_font_face(c, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(c, LABEL_SIZE);
+    double top = CAST_GAP;
+    for (const Row& row : rows) {
+        double left = CAST_GAP;
+        const double colourGround = top + CAPTION + row.height;
+        const double shapeGround = colourGround + CAST_GAP + row.height;
+        for (const CastMember* member : row.members) {
+            label(c, left, top + LABEL_SIZE + 2, member->name);
+            if (member->picture) {
+                cairo_set_source_surface(c, member->picture.get(), left, colourGround - member->height);
+                cairo_paint(c);
+                cairo_set_source_rgb(c, 0, 0, 0);
+                cairo_mask_surface(c, member->picture.get(), left, shapeGround - member->height);
+            }
+            left += std::max<double>(member->width, CAST_LABEL_WIDTH) + CAST_GAP;
+        }
+        top = shapeGround + CAST_GAP;
+    }
+    save(sheet.get(), out);
+}
+
 }  // namespace
 
-// bake preview NAME OUT.png [APP_FOLDER]: a clip as film strips when the build made one of that name, else an
-// atlas on a checkerboard, each region outlined and named.
+// bake preview NAME OUT.png [APP_FOLDER]: a clip as film strips when the build made one of that name, "cast" for
+// every clip at game size in colour and as silhouettes, else an atlas on a checkerboard, each region outlined and
+// named.
 void bakePreview(const Arguments& arguments) {
     const fs::path app = arguments.size() > 2 ? fs::path(arguments[2]) : defaultApplicationFolder();
+    if (arguments[0] == CAST) {
+        castSheet(app, arguments[1]);
+        return;
+    }
     const fs::path scml = app.parent_path() / "scml" / (arguments[0] + ".scml");
     if (engine::fileExists(scml)) {
         clipStrips(app, scml, arguments[1]);
