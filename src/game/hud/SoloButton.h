@@ -50,6 +50,8 @@ public:
 protected:
     /// The overlays' size: the picture's, or the card's.
     virtual void layOutOverlays(double width, double height);
+    /// The lower veil covers the share of the cost still missing.
+    void setPercentFullLayout();
 
     std::shared_ptr<engine::Image> _image;
     std::shared_ptr<engine::Image> _overlay;

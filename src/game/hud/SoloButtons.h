@@ -95,6 +95,8 @@ public:
     /// From the power frame's left edge to the panel's right edge.
     double bottomBarWidth() const;
 
+    /// The wave index to show, read every frame: the wave director's.
+    std::function<int()> waveIndexSource;
     /// The tutorial's switch: the attack solo alone counts as full.
     bool highlightAttackSolo = false;
 
@@ -126,12 +128,14 @@ public:
     const engine::Image& mouseDownImage() const { return *_mouseDownImage; }
 
 private:
-    std::shared_ptr<GemCounter> makeGem(bool rightAlign);
+    std::shared_ptr<GemCounter> makeGem(double width, bool rightAlign);
     void addButton(const std::shared_ptr<SoloButton>& button, double cost);
     void makeTexts();
     void layOutFrames();
     void layOutTopBar();
     void layOutButtons();
+    void placeGold();
+    bool pressAllowed() const;
     void applyMode();
     void greyIcons();
     void onButtonTouch(engine::TouchEvent& event);

@@ -27,7 +27,7 @@ public:
     void init() override;
     void destroy() override;
 
-    /// Fires the stun and clears the charge; the bar stays full until the combo changes.
+    /// Fires the stun and clears the charge, when charged and allowed; the bar stays full until the combo changes.
     void activateSolo();
 
     /// Charged and allowed: what a press needs.
