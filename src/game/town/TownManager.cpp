@@ -21,6 +21,7 @@
 #include "game/town/TextFloaty.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TreasureChest.h"
+#include "game/units/hero/Player.h"
 #include "hearth/device/DeviceUtils.h"
 
 namespace game {
@@ -133,24 +134,24 @@ bool TownManager::hideBuildings() {
     return Game::mode == GameMode::SURVIVAL || Game::mode == GameMode::ENDLESS;
 }
 
-void TownManager::setInnerBounds() {
+engine::Rect TownManager::playfield(const std::string& mode) {
     const double u = unit();
     const int W = trunc(worldBody().width);
     const int H = trunc(worldBody().height);
-    if (Game::mode == GameMode::SURVIVAL) {
+    if (mode == GameMode::SURVIVAL) {
         const int m = trunc(OPEN_MARGIN * hearth::DeviceUtils::hitSize());
-        innerBounds = {m * 0.5, m * 0.7, static_cast<double>(W - m), static_cast<double>(H - 2 * m)};
-    } else if (Game::mode == GameMode::ENDLESS) {
+        return {m * 0.5, m * 0.7, static_cast<double>(W - m), static_cast<double>(H - 2 * m)};
+    } else if (mode == GameMode::ENDLESS) {
         const int m = trunc(OPEN_MARGIN * hearth::DeviceUtils::hitSize());
         const int top = trunc(ENDLESS_TOP * u);
-        innerBounds = {m * 0.5, static_cast<double>(top), W - ENDLESS_WIDTH_CUT * u,
-                       static_cast<double>(H - top - trunc(ENDLESS_BOTTOM * u))};
+        return {m * 0.5, static_cast<double>(top), W - ENDLESS_WIDTH_CUT * u,
+                static_cast<double>(H - top - trunc(ENDLESS_BOTTOM * u))};
     } else {
         const int left = trunc(TOWN_LEFT * u);
         const int top = trunc(TOWN_TOP * u);
-        innerBounds = {static_cast<double>(left), static_cast<double>(top),
-                       static_cast<double>(W - left - trunc(TOWN_RIGHT * u)),
-                       static_cast<double>(H - top - trunc(TOWN_BOTTOM * u))};
+        return {static_cast<double>(left), static_cast<double>(top),
+                static_cast<double>(W - left - trunc(TOWN_RIGHT * u)),
+                static_cast<double>(H - top - trunc(TOWN_BOTTOM * u))};
     }
 }
 
@@ -161,15 +162,20 @@ engine::Object* TownManager::scope() {
     return _scope.get();
 }
 
-void TownManager::init(const std::shared_ptr<Entity>& hero) {
+void TownManager::init(std::shared_ptr<Player> hero) {
     createLists();
     if (_scope) {
         _scope->destroy();
         _scope.reset();
     }
-    _hero = hero;
+    if (!hero) {
+        if (RiffwardenGame* match = RiffwardenGame::current()) {
+            hero = match->player;
+        }
+    }
+    _hero = std::move(hero);
     buildings = std::make_shared<TownBuildings>(trunc(worldBody().width), trunc(worldBody().height), hideBuildings());
-    setInnerBounds();
+    innerBounds = playfield(Game::mode);
     if (Game::mode == GameMode::NORMAL) {
         postRoofGuards();
     }
@@ -234,13 +240,8 @@ void TownManager::destroy() {
     _drunk.reset();
 }
 
-PowerupList TownManager::addCoins(int reward, int x, int y, bool skipTween, bool isPersistant) {
-    int amount = trunc(static_cast<double>(reward) * GameModel::goldMultiplier());
-    PowerupList coins;
-    if (amount <= 0) {
-        return coins;
-    }
-    auto group = std::make_shared<EntityList>();
+std::vector<int> TownManager::coinValues(int amount) {
+    std::vector<int> values;
     int denomination = BIG_COIN;
     while (amount > 0) {
         if (amount < BIG_COIN_FLOOR && denomination == BIG_COIN) {
@@ -252,8 +253,17 @@ PowerupList TownManager::addCoins(int reward, int x, int y, bool skipTween, bool
         if (amount < SMALL_COIN && denomination == SMALL_COIN) {
             denomination = 1;
         }
-        auto coin = engine::make<CoinPowerup>(denomination);
+        values.push_back(denomination);
         amount -= denomination;
+    }
+    return values;
+}
+
+PowerupList TownManager::addCoins(int reward, int x, int y, bool skipTween, bool isPersistant) {
+    PowerupList coins;
+    auto group = std::make_shared<EntityList>();
+    for (const int value : coinValues(trunc(static_cast<double>(reward) * GameModel::goldMultiplier()))) {
+        auto coin = engine::make<CoinPowerup>(value);
         coin->isPersistant = isPersistant;
         coin->group = group;
         group->push_back(coin);
@@ -275,6 +285,9 @@ PowerupList TownManager::addCoins(int reward, int x, int y, bool skipTween, bool
             Game::game->addEntity(coin, itemsLayer());
         }
         coins.push_back(coin);
+    }
+    if (coins.empty()) {
+        return coins;
     }
     auto list = std::make_shared<PowerupList>(*powerupList);
     list->insert(list->end(), coins.begin(), coins.end());

@@ -16,12 +16,12 @@
 #include "engine/core/Signal.h"
 #include "engine/render/Geometry.h"
 #include "game/core/Entity.h"
-#include "game/core/StateMachine.h"
 
 namespace game {
 
 class BaseUnit;
 class Body;
+class Player;
 class Powerup;
 class TownBuildings;
 class TreasureChest;
@@ -53,15 +53,12 @@ public:
     /// The enemy kinds by id, as the wave files name them.
     static std::map<std::string, EnemyKind>& enemyKinds();
 
-    /// The state a roof guard stands in, shooting from the roof; while no kind provides one, no guard is posted.
-    static inline StateClass guardState;
-
     /// The most engineer turrets standing at once.
     static constexpr int maxTurretCount = 21;
 
-    /// Takes the match's hero, builds the town and the playfield of the mode, posts the roof guards of a fully
-    /// built college and barracks, and lays the ground's decorations.
-    static void init(const std::shared_ptr<Entity>& hero);
+    /// Takes the match's hero (none: the running match's), builds the town and the playfield of the mode, posts the
+    /// roof guards of a fully built college and barracks, and lays the ground's decorations.
+    static void init(std::shared_ptr<Player> hero = nullptr);
     /// From now on `update` runs.
     static void start();
     /// One frame while the hero lives: finished pickups leave, and `allTargets` is rebuilt in place.
@@ -77,6 +74,9 @@ public:
 
     /// Coins worth the reward times the gold multiplier, scattered about the point; returns them.
     static PowerupList addCoins(int reward, int x, int y, bool skipTween = false, bool isPersistant = false);
+    /// The coins a spill of `amount` gold is made of, largest first: 250s while five of them remain, 25s while
+    /// two remain, then 5s and 1s.
+    static std::vector<int> coinValues(int amount);
     /// `count` notes of one each, scattered in a ring about the point.
     static void addNotes(int count, int x, int y);
     /// A rising, fading text whose bottom is at y, centred on x (shifted a little at random with `randomizeX`);
@@ -113,9 +113,11 @@ public:
     /// Every enemy but the rider dies; one that fails to die does not stop the others.
     static void killEnemies();
 
+    /// The playfield of the mode over the match's world.
+    static engine::Rect playfield(const std::string& mode);
     /// No town in survival and the escape run.
     static bool hideBuildings();
-    static const std::shared_ptr<Entity>& hero() { return _hero; }
+    static const std::shared_ptr<Player>& hero() { return _hero; }
 
     /// The party on the field (roof guards are not in it); each member's group.
     static inline std::shared_ptr<EntityList> followers;
@@ -139,7 +141,6 @@ public:
 
 private:
     static void createLists();
-    static void setInnerBounds();
     static void postRoofGuards();
     static void postRoofGuard(const std::string& kind, double xShare, double yShare, double scale);
     static void comeOutOfGuild(BaseUnit& unit, Guild guild);
@@ -150,7 +151,7 @@ private:
     static engine::Object* scope();
 
     static inline bool _started = false;
-    static inline std::shared_ptr<Entity> _hero;
+    static inline std::shared_ptr<Player> _hero;
     static inline std::shared_ptr<Entity> _drunk;
     static inline std::shared_ptr<EntityList> _scratch;
     /// Owns the game-time calls of one match.

@@ -11,6 +11,7 @@
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Weapon.h"
 #include "game/model/EnemyTypes.h"
+#include "game/model/FollowerTypes.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
 #include "game/model/ShopItemData.h"
@@ -21,6 +22,12 @@
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
+#include "game/units/enemies/Goblin.h"
+#include "game/units/enemies/Imp.h"
+#include "game/units/enemies/Skeleton.h"
+#include "game/units/followers/Archer.h"
+#include "game/units/followers/Brawler.h"
+#include "game/units/followers/FollowerGuardState.h"
 #include "hearth/Delay.h"
 
 namespace game {
@@ -118,13 +125,36 @@ bool isBossFamily(TownManager::EnemyFamily family) {
 
 }  // namespace
 
+template <class T>
+TownManager::FollowerKind follower(TownManager::Guild guild) {
+    return {guild, [](int level) -> std::shared_ptr<BaseUnit> { return engine::make<T>(level); }};
+}
+
+template <class T, int LEVEL>
+TownManager::EnemyKind enemy(TownManager::EnemyFamily family) {
+    return {family, []() -> std::shared_ptr<BaseUnit> { return engine::make<T>(LEVEL); }};
+}
+
 std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
-    static std::map<std::string, FollowerKind> kinds;
+    using G = Guild;
+    static std::map<std::string, FollowerKind> kinds = {
+        {FollowerTypes::ARCHER, follower<Archer>(G::Fighters)},
+        {FollowerTypes::BRAWLER, follower<Brawler>(G::Fighters)},
+    };
     return kinds;
 }
 
 std::map<std::string, TownManager::EnemyKind>& TownManager::enemyKinds() {
-    static std::map<std::string, EnemyKind> kinds;
+    using F = EnemyFamily;
+    static std::map<std::string, EnemyKind> kinds = {
+        {EnemyTypes::GOBLIN0, enemy<Goblin, 0>(F::Goblin)},
+        {EnemyTypes::GOBLIN, enemy<Goblin, 1>(F::Goblin)},
+        {EnemyTypes::GOBLIN2, enemy<Goblin, 2>(F::Goblin)},
+        {EnemyTypes::IMP, enemy<Imp, 1>(F::Imp)},
+        {EnemyTypes::IMP2, enemy<Imp, 2>(F::Imp)},
+        {EnemyTypes::SKELETON, enemy<Skeleton, 1>(F::Skeleton)},
+        {EnemyTypes::SKELETON2, enemy<Skeleton, 2>(F::Skeleton)},
+    };
     return kinds;
 }
 
@@ -140,9 +170,7 @@ std::shared_ptr<BaseUnit> TownManager::addFollower(const std::string& type, bool
     const std::shared_ptr<BaseUnit> unit = kind.make(level);
     unit->targets = enemies;
     if (guardDuty) {
-        if (guardState) {
-            unit->changeState(guardState);
-        }
+        unit->changeState<FollowerGuardState>();
     } else {
         followers->push_back(unit);
         unit->group = followers;
@@ -295,9 +323,6 @@ void TownManager::postRoofGuards() {
     const auto barracks = GameModel::getShopItem(ShopItemType::TOWN_BARRACKS);
     townCollegeLevel = college ? college->currentLevel : 0;
     townBarracksLevel = barracks ? barracks->currentLevel : 0;
-    if (!guardState) {
-        return;
-    }
     if (college && townCollegeLevel == college->numLevels) {
         postRoofGuard("blackMage", 0.35, 0.25, 1.2);
     }
