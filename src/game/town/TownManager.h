@@ -16,12 +16,12 @@
 #include "engine/core/Signal.h"
 #include "engine/render/Geometry.h"
 #include "game/core/Entity.h"
+#include "game/core/StateMachine.h"
 
 namespace game {
 
 class BaseUnit;
 class Body;
-class Player;
 class Powerup;
 class TownBuildings;
 class TreasureChest;
@@ -53,12 +53,15 @@ public:
     /// The enemy kinds by id, as the wave files name them.
     static std::map<std::string, EnemyKind>& enemyKinds();
 
+    /// The state a roof guard stands in, shooting from the roof; while no kind provides one, no guard is posted.
+    static inline StateClass guardState;
+
     /// The most engineer turrets standing at once.
     static constexpr int maxTurretCount = 21;
 
     /// Takes the match's hero, builds the town and the playfield of the mode, posts the roof guards of a fully
     /// built college and barracks, and lays the ground's decorations.
-    static void init(const std::shared_ptr<Player>& hero);
+    static void init(const std::shared_ptr<Entity>& hero);
     /// From now on `update` runs.
     static void start();
     /// One frame while the hero lives: finished pickups leave, and `allTargets` is rebuilt in place.
@@ -112,7 +115,7 @@ public:
 
     /// No town in survival and the escape run.
     static bool hideBuildings();
-    static const std::shared_ptr<Player>& hero() { return _hero; }
+    static const std::shared_ptr<Entity>& hero() { return _hero; }
 
     /// The party on the field (roof guards are not in it); each member's group.
     static inline std::shared_ptr<EntityList> followers;
@@ -143,9 +146,11 @@ private:
     static void tuneForSurvival(BaseUnit& follower);
     static void tuneEnemy(BaseUnit& enemy, EnemyFamily family, const std::string& type);
     static void pruneDead(EntityList& list, const char* message);
+    /// The owner of this match's game-time calls.
+    static engine::Object* scope();
 
     static inline bool _started = false;
-    static inline std::shared_ptr<Player> _hero;
+    static inline std::shared_ptr<Entity> _hero;
     static inline std::shared_ptr<Entity> _drunk;
     static inline std::shared_ptr<EntityList> _scratch;
     /// Owns the game-time calls of one match.
