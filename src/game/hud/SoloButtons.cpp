@@ -84,7 +84,7 @@ double textWidth(engine::TextField& text) {
 }  // namespace
 
 SoloRequests& SoloButtons::requests() {
-    static SoloRequests instance = SoloRequests::director();
+    static SoloRequests instance;
     return instance;
 }
 
