@@ -5,12 +5,10 @@ namespace game {
 
 SoloRequests SoloRequests::director() {
     return {
-        .powerSolo = [](const std::string& type, const engine::DisplayObject* button) {
-            GameManager::powerSolo(type, button);
-        },
-        .summonSolo = [](const std::string& type, const engine::DisplayObject* button) {
-            GameManager::summonSolo(type, button);
-        },
+        .powerSolo = [](const std::string& type,
+                        const engine::DisplayObject* button) { GameManager::powerSolo(type, button); },
+        .summonSolo = [](const std::string& type,
+                         const engine::DisplayObject* button) { GameManager::summonSolo(type, button); },
         .stunSolo = [] { GameManager::stunSolo(); },
     };
 }
