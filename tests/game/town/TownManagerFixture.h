@@ -62,7 +62,7 @@ public:
     const bool boss;
 };
 
-class TownFixture : public ModelFixture {
+class TownManagerFixture : public ModelFixture {
 protected:
     static constexpr int UNIT = 100;  // px
     static constexpr int WORLD_WIDTH = 4000;

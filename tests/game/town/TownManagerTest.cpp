@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TownFixture.h"
+#include "TownManagerFixture.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "game/model/ShopItemData.h"
@@ -29,7 +29,7 @@ public:
     void finish() { _isComplete = true; }
 };
 
-class TownManagerTest : public TownFixture {
+class TownManagerTest : public TownManagerFixture {
 protected:
     std::shared_ptr<StandIn> probe(const std::string& kind = "probe") {
         auto unit = engine::make<StandIn>(kind, UnitTypes::FOLLOWER, 1, false);
