@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
@@ -48,6 +50,7 @@ public:
         weapon->physicalDamage = 2;
         weapon->bulletRange = 4;
         isBoss = boss;
+        weaponCooldown = 1000;
     }
     void ready() override { Entity::ready(); }
     void showHealthbar(bool) override {}
@@ -81,12 +84,23 @@ protected:
         Game::setUnitSize(UNIT);
         savedFollowers = TownManager::followerKinds();
         savedEnemies = TownManager::enemyKinds();
-        for (const char* kind : {"goblin0", "goblin", "goblin2", "imp", "imp2", "skeleton", "skeleton2", "beholder",
-                                 "beholder2", "varo", "kamikaze"}) {
-            standInEnemy(kind, false);
-        }
-        for (const char* kind : {"ogre", "fireGolem", "floaterBoss", "rex"}) {
-            standInEnemy(kind, true);
+        using F = TownManager::EnemyFamily;
+        for (const auto& [kind, family] : std::vector<std::pair<std::string, F>>{{"goblin0", F::Goblin},
+                                                                                 {"goblin", F::Goblin},
+                                                                                 {"goblin2", F::Goblin},
+                                                                                 {"imp", F::Imp},
+                                                                                 {"imp2", F::Imp},
+                                                                                 {"skeleton", F::Skeleton},
+                                                                                 {"skeleton2", F::Skeleton},
+                                                                                 {"beholder", F::Beholder},
+                                                                                 {"beholder2", F::Beholder},
+                                                                                 {"varo", F::Varo},
+                                                                                 {"kamikaze", F::Kamikaze},
+                                                                                 {"ogre", F::Ogre},
+                                                                                 {"fireGolem", F::FireGolem},
+                                                                                 {"floaterBoss", F::FloaterBoss},
+                                                                                 {"rex", F::Rex}}) {
+            standInEnemy(kind, family);
         }
         for (const std::string& id : FollowerTypes::all()) {
             TownManager::followerKinds()[id].make = [id](int level) -> std::shared_ptr<BaseUnit> {
@@ -129,10 +143,13 @@ protected:
         TownManager::start();
     }
 
-    void standInEnemy(const std::string& kind, bool boss) {
-        TownManager::enemyKinds()[kind].make = [kind, boss]() -> std::shared_ptr<BaseUnit> {
-            return engine::make<StandIn>(kind, UnitTypes::ENEMY, 1, boss);
-        };
+    /// Bosses stand in for the four bosses.
+    void standInEnemy(const std::string& kind, TownManager::EnemyFamily family) {
+        using F = TownManager::EnemyFamily;
+        const bool boss = family == F::Ogre || family == F::FireGolem || family == F::FloaterBoss || family == F::Rex;
+        TownManager::enemyKinds()[kind] = {family, [kind, boss]() -> std::shared_ptr<BaseUnit> {
+                                               return engine::make<StandIn>(kind, UnitTypes::ENEMY, 1, boss);
+                                           }};
     }
 
     /// One frame of `ms` on every clock, with the town and the waves run as the match director runs them.
