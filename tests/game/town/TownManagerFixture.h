@@ -1,6 +1,5 @@
 #pragma once
-// A bare match on a manual clock with the shipped data and a save slot, whose town fields stand-in units: bodies
-// with hits and a weapon and no pictures, that die when their hits are gone and do nothing in a frame.
+// A bare match on a manual clock with the shipped data and a save slot, whose town fields stand-in units.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "StandIn.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Timers.h"
@@ -30,41 +30,6 @@
 
 namespace game::test {
 
-constexpr int STAND_IN_SIDE = 20;  // px
-constexpr int STAND_IN_HITS = 10;
-constexpr int STAND_IN_REWARD = 101;
-
-class StandIn final : public BaseUnit {
-public:
-    StandIn(std::string kind, std::string unitType, int level, bool boss)
-        : BaseUnit(std::move(unitType), level), kind(std::move(kind)), boss(boss) {}
-    void init() override {
-        body = Body::create(this);
-        body->setSize(STAND_IN_SIDE);
-        health = std::make_shared<Health>(this, STAND_IN_HITS);
-        props = std::make_shared<UnitProps>();
-        props->type = kind;
-        props->reward = STAND_IN_REWARD;
-        props->bulletSpeed = 2;
-        weapon = engine::make<Weapon>(this, 1000, 1);
-        weapon->physicalDamage = 2;
-        weapon->bulletRange = 4;
-        isBoss = boss;
-        weaponCooldown = 1000;
-    }
-    void ready() override { Entity::ready(); }
-    void showHealthbar(bool) override {}
-    void update() override {}
-    void render() override {}
-    bool isDead() const override { return !health || health->hits() <= 0; }
-    bool hitUnit(double physical, Entity* = nullptr, Bullet* = nullptr, bool = false) override {
-        return health->hit(physical);
-    }
-
-    const std::string kind;
-    const bool boss;
-};
-
 class TownManagerFixture : public ModelFixture {
 protected:
     static constexpr int UNIT = 100;  // px
@@ -82,7 +47,7 @@ protected:
         Game::fastFactor = 1;
         Game::scale = 1;
         Game::setUnitSize(UNIT);
-        savedFollowers = TownManager::followerKinds();
+        savedFollowers = standInFollowers();
         savedEnemies = TownManager::enemyKinds();
         using F = TownManager::EnemyFamily;
         for (const auto& [kind, family] : std::vector<std::pair<std::string, F>>{{"goblin0", F::Goblin},
@@ -101,11 +66,6 @@ protected:
                                                                                  {"floaterBoss", F::FloaterBoss},
                                                                                  {"rex", F::Rex}}) {
             standInEnemy(kind, family);
-        }
-        for (const std::string& id : FollowerTypes::all()) {
-            TownManager::followerKinds()[id].make = [id](int level) -> std::shared_ptr<BaseUnit> {
-                return engine::make<StandIn>(id, UnitTypes::FOLLOWER, level, false);
-            };
         }
     }
 
