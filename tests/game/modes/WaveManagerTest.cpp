@@ -299,7 +299,7 @@ TEST_F(WaveManagerTest, TheFirstDayStartsAtTheChosenWave) {
 }
 
 TEST_F(WaveManagerTest, AnInsaneCampaignsBossesComeWithCompany) {
-    play(R"(<wave><unit type="ogre" count="1" time="0" lane="1"/></wave>
+    play(R"(<wave><unit type="ogre" count="1" time="0"/></wave>
             <wave><unit type="fireGolem" count="1" time="0" lane="1"/></wave>
             <wave><unit type="floaterBoss" count="1" time="0"/></wave>)");
     GameModel::currentSave()->insaneMode = true;
