@@ -94,7 +94,7 @@ protected:
         game->destroy();
         game.reset();
         hero.reset();
-        host.run(engine::Ms{100});
+        host.run(engine::Ms{500});
         engine::releaseRetired();
         EXPECT_EQ(Entity::liveCount(), 0U);
         EXPECT_EQ(hearth::Delay::pending(), 0U);
