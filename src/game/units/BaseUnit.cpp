@@ -13,8 +13,10 @@
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
 #include "game/core/Weapon.h"
+#include "game/effects/BatFloaty.h"
 #include "game/effects/BodyExploder.h"
 #include "game/effects/HitFlasher.h"
+#include "game/effects/Splat.h"
 #include "game/hud/HealthBar.h"
 #include "game/model/FollowerTypes.h"
 #include "game/model/GameMode.h"
@@ -27,15 +29,19 @@
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnitView.h"
-#include "game/effects/BatFloaty.h"
-#include "game/effects/Splat.h"
-#include "hearth/textures/Textures.h"
+#include "game/units/enemies/EnemyAttackState.h"
+#include "game/units/enemies/EnemyGuardState.h"
+#include "game/units/enemies/EnemyMoveState.h"
+#include "game/units/enemies/EnemyStrafeMoveState.h"
+#include "game/units/followers/FollowState.h"
+#include "game/units/followers/FollowerGuardState.h"
 #include "game/units/hero/Player.h"
 #include "game/units/states/DeadState.h"
 #include "game/units/states/HitState.h"
 #include "game/units/states/IdleState.h"
 #include "game/units/states/StunState.h"
 #include "game/units/statuseffects/BaseStatusEffect.h"
+#include "hearth/textures/Textures.h"
 
 namespace game {
 
@@ -44,19 +50,28 @@ constexpr double INSANE_RANGE_BONUS = 3;     // unit sizes added to a follower's
 constexpr double BULLET_RANGE_SHARE = 0.75;  // of the attack range
 constexpr double SHOT_VOLUME = 0.5;
 constexpr double HIT_VOLUME = 0.8;
-constexpr double LEAD_FRAMES = 7;          // frames of a moving target's flight that a follower aims ahead
-constexpr double FOUNTAIN_AIM = 0.125;     // of the fountain's height, from its top
-constexpr double BODY_AIM = 0.5;           // of anything else's
-constexpr double IDLE_SPEED_BASE = 0.9;    // the idle animation's pace, plus up to IDLE_SPEED_SPREAD at random
+constexpr double LEAD_FRAMES = 7;        // frames of a moving target's flight that a follower aims ahead
+constexpr double FOUNTAIN_AIM = 0.125;   // of the fountain's height, from its top
+constexpr double BODY_AIM = 0.5;         // of anything else's
+constexpr double IDLE_SPEED_BASE = 0.9;  // the idle animation's pace, plus up to IDLE_SPEED_SPREAD at random
 constexpr double IDLE_SPEED_SPREAD = 0.2;
-constexpr int IDLE_RANDOM_START = 450;     // clip ms
-constexpr double MOVING = 0.01;            // |vx| + |vy| above which a unit faces the way it runs
+constexpr int IDLE_RANDOM_START = 450;  // clip ms
+constexpr double MOVING = 0.01;         // |vx| + |vy| above which a unit faces the way it runs
 constexpr double STUN_DRAG = 0.9;
-constexpr double BOOST_SHARE = 0.5;        // of the hero's speed buff that reaches shots and cooldowns
+constexpr double BOOST_SHARE = 0.5;  // of the hero's speed buff that reaches shots and cooldowns
 }  // namespace
 
+const std::string& unitTypeOf(const Entity* entity) {
+    static const std::string notAUnit;
+    const auto* unit = dynamic_cast<const BaseUnit*>(entity);
+    return unit != nullptr ? unit->type : notAUnit;
+}
+
 BaseUnit::BaseUnit(std::string type, int level)
-    : level(level), type(std::move(type)), size(UnitSize::SMALL), weaponClass(&weaponOf<Weapon>),
+    : level(level),
+      type(std::move(type)),
+      size(UnitSize::SMALL),
+      weaponClass(&weaponOf<Weapon>),
       deathState(stateClass<DeadState>()) {
     if (RiffwardenGame* match = RiffwardenGame::current()) {
         _player = match->player;
@@ -88,17 +103,17 @@ void BaseUnit::create(ViewClass viewClass) {
     sightRange = static_cast<int>(engine::toInt(props->sightRange));
     if (!view) {
         view = (viewClass != nullptr ? viewClass : &viewOf<BaseUnitView>)(this);
+        // Units drawn by other means may have a plain view, without bar or clip.
         unitView = std::dynamic_pointer_cast<BaseUnitView>(view);
-        if (!unitView) {
-            throw std::logic_error("a unit's view is a unit view");
-        }
-        if (type == UnitTypes::ENEMY && !isBoss && unitView->healthBar) {
+        if (type == UnitTypes::ENEMY && !isBoss && unitView && unitView->healthBar) {
             unitView->healthBar->setEnemyLevel(props->waveMultiplier - 1);
         }
     }
     body->setSize(engine::toInt(view->width() * view->scale()), engine::toInt(view->height() * view->scale()));
-    unitView->positionHealthBar();
-    unitView->positionEffectsLayer();
+    if (unitView) {
+        unitView->positionHealthBar();
+        unitView->positionEffectsLayer();
+    }
     weapon = createWeapon(weaponClass, bulletViewClass, *props);
     state = std::make_shared<StateMachine>();
     state->primeStates(engine::make<IdleState>(this), engine::make<DeadState>(this), engine::make<HitState>(this));
@@ -110,8 +125,8 @@ std::shared_ptr<Weapon> BaseUnit::createWeapon(WeaponClass weaponType, ViewClass
         // The record keeps the longer reach: the unit's range is read from it later.
         props->attackRange += INSANE_RANGE_BONUS;
     }
-    std::shared_ptr<Weapon> made = weaponType(this, static_cast<int>(engine::toInt(stats.attackCooldown)),
-                                              stats.bulletSpeed);
+    std::shared_ptr<Weapon> made =
+        weaponType(this, static_cast<int>(engine::toInt(stats.attackCooldown)), stats.bulletSpeed);
     made->targets = targets;
     made->physicalDamage = stats.damage();
     made->bulletView = bulletView;
@@ -308,8 +323,8 @@ std::shared_ptr<Entity> BaseUnit::checkTarget(const std::shared_ptr<Entity>& tar
             const Body& mine = **area;
             const Body& theirs = **hit;
             if (mine.isRound) {
-                const int distance =
-                    static_cast<int>(engine::toInt(std::hypot(mine.midX() - theirs.midX(), mine.midY() - theirs.midY())));
+                const int distance = static_cast<int>(
+                    engine::toInt(std::hypot(mine.midX() - theirs.midX(), mine.midY() - theirs.midY())));
                 if (distance < mine.radius + theirs.radius) {
                     return target;
                 }
@@ -351,8 +366,8 @@ void BaseUnit::attack(bool forceShot, double angle) {
     }
     if (std::isnan(angle) && attackTarget->body) {
         const Body& aim = *attackTarget->body->hitAreas.front();
-        const bool isFountain =
-            TownManager::buildings && attackTarget.get() == static_cast<Entity*>(TownManager::buildings->townCenter.get());
+        const bool isFountain = TownManager::buildings &&
+                                attackTarget.get() == static_cast<Entity*>(TownManager::buildings->townCenter.get());
         const double share = isFountain ? FOUNTAIN_AIM : BODY_AIM;
         dx = aim.midX() - x;
         dy = static_cast<int>(engine::toInt(aim.calculatedY() + aim.height * share)) - y;
@@ -503,9 +518,28 @@ void BaseUnit::updateWeapon() {
 }
 
 void BaseUnit::primeKindStates() {
-    if (type == UnitTypes::FOLLOWER) {
+    if (type == UnitTypes::ENEMY) {
+        if (Game::mode == GameMode::SURVIVAL) {
+            chaseState = stateClass<EnemyStrafeMoveState>();
+            state->primeStates(engine::make<EnemyStrafeMoveState>(this));
+        } else if (Game::mode == GameMode::ENDLESS) {
+            chaseState = stateClass<EnemyGuardState>();
+            state->primeStates(engine::make<EnemyGuardState>(this));
+        } else {
+            chaseState = stateClass<EnemyMoveState>();
+            state->primeStates(engine::make<EnemyMoveState>(this));
+        }
+        state->primeStates(engine::make<EnemyAttackState>(this, chaseState), engine::make<StunState>(this));
+        changeState(chaseState);
+    } else if (type == UnitTypes::FOLLOWER) {
+        state->primeStates(engine::make<FollowState>(this, _player), engine::make<FollowerGuardState>(this));
+        changeState<FollowState>();
         experience = std::make_shared<Experience>(this);
         experience->levelUnlocked.add(this, &BaseUnit::onLevelUp);
+        chaseState = stateClass<FollowState>();
+    } else if (type == UnitTypes::ZOMBOMB) {
+        state->primeStates(engine::make<FollowState>(this, _player));
+        changeState<IdleState>();
     }
 }
 
@@ -544,12 +578,6 @@ const char* criticalWord(const std::string& attacker) {
         return "inGame/BZZT";
     }
     return "inGame/THUD";
-}
-
-void addToParticleLayer(const std::shared_ptr<Entity>& entity) {
-    if (RiffwardenGame* match = RiffwardenGame::current()) {
-        match->addEntity(entity, match->particleLayer.get());
-    }
 }
 
 bool isPartyMember(const std::string& type) {
@@ -592,9 +620,13 @@ bool BaseUnit::hitUnit(double physical, Entity* attacker, Bullet* bullet, bool c
         lastCritFloaty = Game::time + CRIT_WORD_PAUSE;
         const auto* shooter = dynamic_cast<const BaseUnit*>(attacker);
         const std::string& kind = shooter != nullptr && shooter->props ? shooter->props->type : std::string();
-        addToParticleLayer(engine::make<BatFloaty>(
-            hearth::Textures::getTexture(criticalWord(kind)), static_cast<int>(point.x),
-            static_cast<int>(engine::toInt(point.y - CRIT_WORD_RISE * Game::unitSize())), CRIT_WORD_SCALE));
+        if (RiffwardenGame* match = RiffwardenGame::current()) {
+            match->addEntity(engine::make<BatFloaty>(
+                                 hearth::Textures::getTexture(criticalWord(kind)), static_cast<int>(point.x),
+                                 static_cast<int>(engine::toInt(point.y - CRIT_WORD_RISE * Game::unitSize())),
+                                 CRIT_WORD_SCALE),
+                             match->particleLayer.get());
+        }
     }
     if (bullet != nullptr && Game::time - lastBloodSpurt > BLOOD_PAUSE) {
         lastBloodSpurt = Game::time;
@@ -603,7 +635,10 @@ bool BaseUnit::hitUnit(double physical, Entity* attacker, Bullet* bullet, bool c
             at = {static_cast<double>(body->midX()),
                   static_cast<double>(engine::toInt(body->y + EXPLOSIVE_BLOOD_HEIGHT * body->height))};
         }
-        addToParticleLayer(engine::make<Bloodsplat>(static_cast<int>(at.x), static_cast<int>(at.y)));
+        if (RiffwardenGame* match = RiffwardenGame::current()) {
+            match->addEntity(engine::make<Bloodsplat>(static_cast<int>(at.x), static_cast<int>(at.y)),
+                             match->particleLayer.get());
+        }
     }
     if (damage > 0) {
         hitSource = attacker != nullptr ? std::dynamic_pointer_cast<BaseUnit>(attacker->self()) : nullptr;

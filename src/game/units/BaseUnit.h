@@ -270,4 +270,7 @@ private:
     void releaseUnit();
 };
 
+/// The kind of a unit (`BaseUnit::type`); empty for anything that is not a unit, or none.
+const std::string& unitTypeOf(const Entity* entity);
+
 }  // namespace game

@@ -50,7 +50,7 @@ void BaseUnitView::init() {
     }
 
     const bool isEnemy = _unit != nullptr ? _unit->type == UnitTypes::ENEMY
-                                          : entity != nullptr && entity->unitType() == UnitTypes::ENEMY;
+                                          : entity != nullptr && unitTypeOf(entity) == UnitTypes::ENEMY;
     healthBar = engine::make<HealthBar>(isEnemy);
     if (!isHero()) {
         healthBar->setScale(healthBar->scaleX() * smallHealthScale);
@@ -245,7 +245,7 @@ double BaseUnitView::unitSlowFactor() const {
 
 bool BaseUnitView::isHero() const {
     return _unit != nullptr ? _unit->type == UnitTypes::PLAYER
-                            : entity != nullptr && entity->unitType() == UnitTypes::PLAYER;
+                            : entity != nullptr && unitTypeOf(entity) == UnitTypes::PLAYER;
 }
 
 }  // namespace game

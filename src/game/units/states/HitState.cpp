@@ -1,5 +1,7 @@
 #include "game/units/states/HitState.h"
 
+#include <cmath>
+
 #include <numbers>
 
 #include "game/core/Body.h"
@@ -12,6 +14,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/hero/Player.h"
+#include "game/units/states/IdleState.h"
 
 namespace game {
 
@@ -53,8 +56,8 @@ void HitState::update(double) {
     if (!isKnockedBack || !unit->body) {
         return;
     }
-    const bool kamikazeOutside = unit->props && unit->props->type == EnemyTypes::KAMIKAZE &&
-                                 unit->body->x < TownManager::minX();
+    const bool kamikazeOutside =
+        unit->props && unit->props->type == EnemyTypes::KAMIKAZE && unit->body->x < TownManager::minX();
     if (!kamikazeOutside && !TownManager::checkInnerBounds(*unit)) {
         unit->physics->vx = 0;
         unit->physics->vy = 0;

@@ -22,7 +22,8 @@ void StunState::enter() {
             stars->setScale(STARS_SCALE);
         }
         if (view->healthBar) {
-            stars->setPosition(view->healthBar->x() - stars->width() * 0.5, view->healthBar->y() - stars->height() * 0.5);
+            stars->setPosition(view->healthBar->x() - stars->width() * 0.5,
+                               view->healthBar->y() - stars->height() * 0.5);
         }
         if (view->layer) {
             view->layer->addChild(stars);
@@ -60,7 +61,7 @@ void StunState::endStun() {
 
 void StunState::exit() {
     if (view != nullptr && view->spriter) {
-        view->spriter->setPlaybackSpeed(1);
+        view->spriter->playback().playbackSpeed = 1;
     }
     if (stars) {
         stars->stop();
