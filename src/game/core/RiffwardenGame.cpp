@@ -31,6 +31,7 @@
 #include "game/town/TownManager.h"
 #include "game/units/hero/Player.h"
 #include "game/units/states/DeadState.h"
+#include "game/units/BaseUnit.h"
 #include "hearth/Delay.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/textures/Textures.h"
@@ -175,8 +176,8 @@ void RiffwardenGame::buildLayers() {
 
 std::shared_ptr<Entity> RiffwardenGame::addEntity(const std::shared_ptr<Entity>& entity,
                                                   engine::DisplayObjectContainer* container) {
-    if (entity && !entity->unitType().empty()) {
-        container = entity->unitType() == "follower" ? unitsSpawnLayer.get() : unitsLayer.get();
+    if (const std::string& kind = unitTypeOf(entity.get()); !kind.empty()) {
+        container = kind == "follower" ? unitsSpawnLayer.get() : unitsLayer.get();
     }
     if (container == nullptr) {
         container = Game::worldSprite.get();
