@@ -7,6 +7,7 @@
 #include "Devices.h"
 #include "Driver.h"
 #include "GameCommands.h"
+#include "MatchCommands.h"
 #include "Options.h"
 #include "StageCommands.h"
 #include "TestScene.h"
@@ -100,6 +101,7 @@ int play(const playtest::Options& options) {
         return playtest::isEngineButton(object) || dynamic_cast<const hearth::IButtonDispatcher*>(&object) != nullptr;
     });
     playtest::addGameCommands(driver, *main);
+    playtest::addMatchCommands(driver, *main);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

@@ -32,9 +32,8 @@ public:
     std::shared_ptr<engine::Image> image;
     std::shared_ptr<HitFlasher> hitFlasher;
 
-protected:
     /// A building's fall changes nothing by itself; the fountain's is heard by the match.
-    virtual void onBuildingDestroyed(Entity* building);
+    void onBuildingDestroyed(Entity* building);
 };
 
 }  // namespace game
