@@ -127,9 +127,11 @@ void Townsperson::addPowerup() {
         }
     });
     entityCreated.dispatch(pickup, nullptr);
-    if (TownManager::powerupList) {
-        TownManager::powerupList->push_back(pickup);
-    }
+    // The list is replaced, not grown in place, as readers may be walking the old one.
+    auto list = TownManager::powerupList ? std::make_shared<PowerupList>(*TownManager::powerupList)
+                                         : std::make_shared<PowerupList>();
+    list->push_back(pickup);
+    TownManager::powerupList = list;
 }
 
 void Townsperson::destroy() {
