@@ -123,8 +123,6 @@ bool isBossFamily(TownManager::EnemyFamily family) {
     return family == F::Ogre || family == F::FireGolem || family == F::FloaterBoss || family == F::Rex;
 }
 
-}  // namespace
-
 template <class T>
 TownManager::FollowerKind follower(TownManager::Guild guild) {
     return {guild, [](int level) -> std::shared_ptr<BaseUnit> { return engine::make<T>(level); }};
@@ -134,6 +132,8 @@ template <class T, int LEVEL>
 TownManager::EnemyKind enemy(TownManager::EnemyFamily family) {
     return {family, []() -> std::shared_ptr<BaseUnit> { return engine::make<T>(LEVEL); }};
 }
+
+}  // namespace
 
 std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
     using G = Guild;
