@@ -77,6 +77,8 @@ void WaveManager::destroy() {
     _nextPacedTime = 0;
     _pool.clear();
     _released.clear();
+    // Nothing of this match's waves moves until the next match reads its own.
+    _state = IDLE;
 }
 
 void WaveManager::resetScope() {

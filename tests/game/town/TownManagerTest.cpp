@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TownFixture.h"
+#include "TownManagerFixture.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "game/model/ShopItemData.h"
@@ -29,7 +29,7 @@ public:
     void finish() { _isComplete = true; }
 };
 
-class TownManagerTest : public TownFixture {
+class TownManagerTest : public TownManagerFixture {
 protected:
     std::shared_ptr<StandIn> probe(const std::string& kind = "probe") {
         auto unit = engine::make<StandIn>(kind, UnitTypes::FOLLOWER, 1, false);
@@ -252,16 +252,17 @@ TEST_F(TownManagerTest, EnemiesEnterBeyondTheRightEdgeInTheirLane) {
     startMatch("normal");
     const double minY = TownManager::minY();
     const double maxY = TownManager::maxY();
+    // Bodies stand on whole pixels.
+    const double middle = std::trunc((minY + maxY) / 2 - 75);
     struct Case {
         std::string kind;
         double lane;
         double x, y;  // the least; small enemies scatter right and down from there
         bool scatter;
     };
-    for (const Case& c :
-         {Case{"goblin", 0, 4000, minY + 25, true}, Case{"imp", 1, 4000, (minY + maxY) / 2 - 75, true},
-          Case{"skeleton", 2, 4000, maxY - 200, true}, Case{"ogre", 1, 4000, (minY + maxY) / 2 - 75, false},
-          Case{"rex", 2, 4400, maxY - 200, false}, Case{"goblin", 7, 4000, 123, true}}) {
+    for (const Case& c : {Case{"goblin", 0, 4000, minY + 25, true}, Case{"imp", 1, 4000, middle, true},
+                          Case{"skeleton", 2, 4000, maxY - 200, true}, Case{"ogre", 1, 4000, middle, false},
+                          Case{"rex", 2, 4400, maxY - 200, false}, Case{"goblin", 7, 4000, 123, true}}) {
         for (int tries = 0; tries < 20; ++tries) {
             auto enemy = TownManager::addEnemy(c.kind);
             enemy->body->y = 123;
@@ -286,7 +287,7 @@ TEST_F(TownManagerTest, EnemiesEnterBeyondTheRightEdgeInTheirLane) {
         lanes.insert(ogre->body->y);
         ogre->destroy();
     }
-    EXPECT_EQ(lanes, (std::set<double>{minY + 25, (minY + maxY) / 2 - 75, maxY - 200}));
+    EXPECT_EQ(lanes, (std::set<double>{minY + 25, middle, maxY - 200}));
 }
 
 TEST_F(TownManagerTest, TheRiderOutlivesTheEnemiesHisFallKills) {
