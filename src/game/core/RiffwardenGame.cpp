@@ -19,6 +19,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/UnitProps.h"
 #include "game/model/WaveStats.h"
+#include "game/units/BaseUnit.h"
 #include "hearth/Delay.h"
 #include "hearth/textures/Textures.h"
 
@@ -129,8 +130,8 @@ void RiffwardenGame::buildLayers() {
 
 std::shared_ptr<Entity> RiffwardenGame::addEntity(const std::shared_ptr<Entity>& entity,
                                                   engine::DisplayObjectContainer* container) {
-    if (entity && !entity->unitType().empty()) {
-        container = entity->unitType() == "follower" ? unitsSpawnLayer.get() : unitsLayer.get();
+    if (const std::string& kind = unitTypeOf(entity.get()); !kind.empty()) {
+        container = kind == "follower" ? unitsSpawnLayer.get() : unitsLayer.get();
     }
     if (container == nullptr) {
         container = Game::worldSprite.get();

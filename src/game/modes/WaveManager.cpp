@@ -268,7 +268,7 @@ void WaveManager::sendUnit(const std::string& type, double lane, bool delayedUni
 void WaveManager::killAll() {
     const EntityList snapshot = *TownManager::enemies;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-        (*it)->hitUnit(DEADLY_HIT);
+        static_cast<BaseUnit&>(**it).hitUnit(DEADLY_HIT);
     }
 }
 

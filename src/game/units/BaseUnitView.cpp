@@ -23,13 +23,13 @@ using namespace std::chrono_literals;
 
 constexpr double LEAST_PACE = 0.9;  // of every animation's speed, drawn once a unit
 constexpr double PACE_SPREAD = 0.2;
-constexpr double BAR_X = 0.6;           // of the body's width
-constexpr double BAR_RAISE = 0.5;       // of the bar's height, above the top
-constexpr double CHROME_SCALE = 0.6;    // bars at least this large show their frame
+constexpr double BAR_X = 0.6;         // of the body's width
+constexpr double BAR_RAISE = 0.5;     // of the bar's height, above the top
+constexpr double CHROME_SCALE = 0.6;  // bars at least this large show their frame
 constexpr auto BAR_FADE = 350ms;
-constexpr double CAGE_HEIGHT = 1.2;     // of the clip's
-constexpr double CAGE_X = 0.7;          // of the body's width, times the view's scale
-constexpr double CAGE_Y = 0.25;         // of the cage's height
+constexpr double CAGE_HEIGHT = 1.2;  // of the clip's
+constexpr double CAGE_X = 0.7;       // of the body's width, times the view's scale
+constexpr double CAGE_Y = 0.25;      // of the cage's height
 constexpr auto CAGE_OPEN = 300ms;
 constexpr double CAGE_OPEN_SCALE = 1.2;
 }  // namespace
@@ -49,8 +49,8 @@ void BaseUnitView::init() {
         entity->health->died.add(this, &BaseUnitView::onUnitHit);
     }
 
-    const bool isEnemy = _unit != nullptr ? _unit->type == UnitTypes::ENEMY : entity != nullptr &&
-                                                                                   entity->unitType() == UnitTypes::ENEMY;
+    const bool isEnemy = _unit != nullptr ? _unit->type == UnitTypes::ENEMY
+                                          : entity != nullptr && unitTypeOf(entity) == UnitTypes::ENEMY;
     healthBar = engine::make<HealthBar>(isEnemy);
     if (!isHero()) {
         healthBar->setScale(healthBar->scaleX() * smallHealthScale);
@@ -244,8 +244,8 @@ double BaseUnitView::unitSlowFactor() const {
 }
 
 bool BaseUnitView::isHero() const {
-    return _unit != nullptr ? _unit->type == UnitTypes::PLAYER : entity != nullptr &&
-                                                                     entity->unitType() == UnitTypes::PLAYER;
+    return _unit != nullptr ? _unit->type == UnitTypes::PLAYER
+                            : entity != nullptr && unitTypeOf(entity) == UnitTypes::PLAYER;
 }
 
 }  // namespace game

@@ -21,7 +21,6 @@ public:
         Probe::create(viewClass);
         health = std::make_shared<Health>(this, 100);
     }
-    const std::string& unitType() const override { return UnitTypes::ENEMY; }
 };
 
 class BoomerangBulletTest : public MatchTest {

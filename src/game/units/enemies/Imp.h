@@ -31,8 +31,8 @@ public:
     /// The middle of its head, where its shots leave, in the body's frame.
     std::optional<engine::Point> attackPoint() const override;
 
-    /// One forced fireball at the attack target's middle; nothing without one.
-    void fireball();
+    /// One forced fireball at the attack target's middle; nothing without one. Answers whether it went.
+    bool fireball();
     /// A fireball with a head start in its growth, and the kick back away from the target.
     void rocketAttack();
     /// One forced shot straight up or down the screen, while it lives.

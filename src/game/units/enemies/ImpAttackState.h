@@ -4,6 +4,7 @@
 /// it takes up its chase again. Its clip stays idle all the while. Each shot leaves a moment after the head's
 /// throb, and does nothing when the imp is gone by then.
 
+#include <memory>
 #include <vector>
 
 #include "game/units/states/UnitState.h"
@@ -46,6 +47,11 @@ protected:
     void releaseRocket();
 
     Imp& imp() const;
+    /// The imp, while it is in play; a shot still pending when it has gone does nothing.
+    std::shared_ptr<Imp> liveImp() const;
+
+private:
+    std::weak_ptr<engine::Object> _imp;
 };
 
 }  // namespace game

@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Numbers.h"
+
 #include "engine/display/Image.h"
 #include "game/units/BaseUnitView.h"
+#include "game/units/enemies/UnitClipLayout.h"
 
 namespace game {
 
@@ -30,6 +33,11 @@ public:
     std::shared_ptr<engine::Image> headGlow;
 
 private:
+    /// The head's swell over the clip's own pose, wall ms since the pulse began.
+    double pulseFactorX(double elapsed) const;
+    double pulseFactorY(double elapsed) const;
+    double _pulseStart = engine::NaN;
+
     bool _isGlowing = false;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/units/BaseUnitView.h"
+#include "game/units/enemies/UnitClipLayout.h"
 
 namespace game {
 
