@@ -22,6 +22,9 @@
 #include "game/model/ModelFixture.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
+#include "hearth/focus/FocusManager.h"
+#include "hearth/input/ActionBinder.h"
+#include "hearth/locale/Strings.h"
 #include "hearth/text/GpuText.h"
 #include "hearth/textures/Textures.h"
 
@@ -50,15 +53,18 @@ protected:
 
     void SetUp() override {
         ModelFixture::SetUp();
-        if (!std::filesystem::exists(std::filesystem::path(RIFFWARDEN_APP_DIR) / "assets")) {
+        if (!std::filesystem::exists(std::filesystem::path(GAME_APP_DIR) / "assets")) {
             GTEST_SKIP() << "the content is not baked";
         }
         screen(WIDTH, HEIGHT);
-        hearth::Textures::init({.loader = &loader, .folder = RIFFWARDEN_APP_DIR, .loadClips = false});
+        hearth::Textures::init({.loader = &loader, .folder = GAME_APP_DIR, .loadClips = false});
         settle();
         hearth::Textures::loadBatch(hearth::Textures::GAME_TEXTURE_GROUP);
         settle();
         hearth::GpuText::init(engine::OutlineFont::load(LETTERING));
+        hearth::Strings::initialize(GAME_APP_DIR, std::vector<std::string>{"en-US"});
+        wait(100);
+        ASSERT_EQ(hearth::getString("WAVE"), "Wave") << "the strings are loaded";
         GameModel::parseXml();
         GameModel::init();
         Game::mode = "normal";
@@ -66,6 +72,10 @@ protected:
     }
 
     void TearDown() override {
+        if (binder) {
+            hearth::FocusManager::shutdown();
+            binder->destroy();
+        }
         SoloButtons::requests() = {};
         stage->destroy();
         engine::tweens().clear();
@@ -86,6 +96,13 @@ protected:
         Game::height = height;
     }
 
+    /// Keys and pads reach the focus through a binder of their own.
+    void focus() {
+        hearth::ActionBinder::init(host.keyboard(), &host.pads(), {"", "Linux 6.1", "SDL 2.26.5"});
+        binder = engine::make<hearth::ActionBinder>();
+        hearth::FocusManager::init(binder);
+    }
+
     /// Delivers every file, then runs a frame.
     void settle() {
         loader.finishAll();
@@ -103,6 +120,7 @@ protected:
     std::shared_ptr<engine::Stage> stage = engine::make<engine::Stage>(WIDTH, HEIGHT);
     std::unique_ptr<engine::TouchRouter> router = std::make_unique<engine::TouchRouter>(stage);
     SoloLog solos;
+    std::shared_ptr<hearth::ActionBinder> binder;
 };
 
 }  // namespace game::test
