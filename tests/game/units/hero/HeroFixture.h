@@ -40,10 +40,7 @@ protected:
     virtual std::string mode() const { return "survival"; }
 
     void SetUp() override {
-        const std::filesystem::path app = APP_DIR;
-        if (!std::filesystem::exists(app / "assets" / "spriter")) {
-            GTEST_SKIP() << "the content is not baked";
-        }
+        const std::filesystem::path app = GAME_APP_DIR;
         engine::SystemInfo system;
         system.os = "Linux";
         system.dpi = 160;
@@ -66,8 +63,6 @@ protected:
         Game::scale = 1;
         Game::textureScale = hearth::Textures::textureScale();
         Game::setUnitSize(UNIT);
-        Game::width = STAGE_WIDTH;
-        Game::height = STAGE_HEIGHT;
         Game::mode = mode();
         Player::speedBoost = 1;
         Player::attackBoost = 1;
@@ -79,6 +74,9 @@ protected:
 
         game = engine::make<Game>(nullptr, mode());
         game->start();
+        // The stage's size, which a match without a stage leaves at 0.
+        Game::width = STAGE_WIDTH;
+        Game::height = STAGE_HEIGHT;
         hero = engine::make<Player>(false);
         hero->body->x = 5 * UNIT;
         hero->body->y = 5 * UNIT;
@@ -87,9 +85,6 @@ protected:
     }
 
     void TearDown() override {
-        if (!game) {
-            return;
-        }
         game->stop();
         game->destroy();
         game.reset();
