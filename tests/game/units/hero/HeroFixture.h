@@ -26,6 +26,7 @@
 #include "hearth/Delay.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
+#include "hearth/text/GpuText.h"
 #include "hearth/textures/Textures.h"
 
 namespace game::test {
@@ -49,12 +50,13 @@ protected:
 
         bool texturesReady = false;
         hearth::Textures::initComplete().addOnce(owner.get(), [&texturesReady] { texturesReady = true; });
-        hearth::Textures::init({.loader = &loader, .folder = app, .loadFont = false});
+        hearth::Textures::init({.loader = &loader, .folder = app, .loadFont = true});
         settleUntil(texturesReady);
         bool groupReady = false;
         hearth::Textures::loadComplete().addOnce(owner.get(), [&groupReady] { groupReady = true; });
         hearth::Textures::loadBatch(hearth::Textures::GAME_TEXTURE_GROUP);
         settleUntil(groupReady);
+        hearth::GpuText::init(nullptr);  // floating words in the game's lettering
         Particles::init(loader, app);
         loader.finishAll();
 
@@ -95,6 +97,7 @@ protected:
         EXPECT_EQ(hearth::Delay::pending(), 0U);
         Particles::destroy();
         hearth::Textures::destroy();
+        hearth::GpuText::reset();
         Game::slowFactor = 1;
         engine::releaseRetired();
     }
