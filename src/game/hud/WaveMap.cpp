@@ -103,7 +103,9 @@ void WaveMap::updateLayout() {
     const double scale = _bg->scaleX();
     const double w = _bg->width();
     const double h = _bg->height();
-    setSize(viewWidth(), engine::toInt(h));
+    if (viewHeight() != engine::toInt(h)) {
+        setSize(viewWidth(), engine::toInt(h));
+    }
     setY(PARKED * h);
     _bonusDropdown->setWidth(viewWidth());
     _statsDropdown->setWidth(viewWidth());

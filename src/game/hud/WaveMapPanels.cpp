@@ -143,7 +143,9 @@ void WaveMapStatsPanel::updateLayout() {
     _bg->setScaleY(_bg->scaleX());
     const double w = _bg->width();
     const double h = _bg->height();
-    setSize(viewWidth(), engine::toInt(h));
+    if (viewHeight() != engine::toInt(h)) {
+        setSize(viewWidth(), engine::toInt(h));
+    }
     for (const auto& image : {_stats, _banner, _newBest}) {
         image->setScale(_bg->scaleX());
     }
@@ -294,7 +296,9 @@ void WaveMapBonusPanel::init() {
 void WaveMapBonusPanel::updateLayout() {
     _bg->setWidth(viewWidth());
     _bg->setScaleY(_bg->scaleX());
-    setSize(viewWidth(), engine::toInt(_bg->height()));
+    if (viewHeight() != engine::toInt(_bg->height())) {
+        setSize(viewWidth(), engine::toInt(_bg->height()));
+    }
     const double w = viewWidth();
     const double h = _bg->height();
     _unitLayer->setClipRect(
