@@ -25,6 +25,7 @@ using namespace std::chrono_literals;
 
 constexpr engine::Ms STEP = 50ms;
 constexpr engine::Ms PATIENCE = 60s;
+constexpr double DEADLY_HIT = 1e9;
 
 screens::MatchScreen* matchScreen() {
     return dynamic_cast<screens::MatchScreen*>(hearth::ViewManager::currentView().get());
@@ -128,7 +129,7 @@ void addMatchCommands(Driver& driver, app::Main& main) {
     registry.addField("wave", [] {
         return ofMatch([](const game::RiffwardenGame&) { return game::WaveManager::currentWaveIndex(); });
     });
-    // A developer's shortcut: the wave's enemies fall and none are left to come.
+    // Developer's shortcuts: the hero falls at once; the wave's enemies fall and none are left to come.
     registry.addCommand("wave", [](const Args& args) {
         if (args.size() != 1 || args[0] != "skip") {
             return false;
@@ -137,6 +138,18 @@ void addMatchCommands(Driver& driver, app::Main& main) {
             throw Failure("wave skip: no match runs");
         }
         game::WaveManager::skipWave();
+        return true;
+    });
+    registry.addCommand("hero", [](const Args& args) {
+        if (args.size() != 1 || args[0] != "die") {
+            return false;
+        }
+        game::RiffwardenGame* match = runningMatch();
+        if (match == nullptr || !match->player) {
+            throw Failure("hero die: no match runs");
+        }
+        game::Player::setIsInvincible(false);
+        match->player->hitUnit(DEADLY_HIT);
         return true;
     });
     registry.addCommand("match", [&driver](const Args& args) { return goToMatch(driver, args); });
