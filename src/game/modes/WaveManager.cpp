@@ -48,12 +48,19 @@ void WaveManager::init() {
     _currentWave.reset();
     _pool.clear();
     _released.clear();
-    _currentWaveIndex = _startWaveIndex - 1;
+    setIndex(_startWaveIndex - 1);
     _state = IDLE;
 }
 
+void WaveManager::setIndex(int index) {
+    // The model tells the units' wave scaling and the match's statistics where the match stands.
+    _currentWaveIndex = index;
+    GameModel::match.currentWaveIndex = index;
+    GameModel::match.day2Mode = day2Mode;
+}
+
 void WaveManager::start() {
-    _currentWaveIndex = _startWaveIndex - 1;
+    setIndex(_startWaveIndex - 1);
     if (!_scope) {
         resetScope();
     }
@@ -105,7 +112,7 @@ std::optional<std::string> WaveManager::getWaveBonus(int index) {
 
 void WaveManager::startNextWave(int forcedWave) {
     if (forcedWave > 0) {
-        _currentWaveIndex = forcedWave - 1;
+        setIndex(forcedWave - 1);
     }
     const int next = listPosition(_currentWaveIndex + 1);
     if (next >= static_cast<int>(_waves.size())) {
@@ -124,7 +131,7 @@ void WaveManager::startNextWave(int forcedWave) {
         return;
     }
     _state = SENDING;
-    ++_currentWaveIndex;
+    setIndex(_currentWaveIndex + 1);
     engine::log("[WaveManager] Starting Wave: {}", _currentWaveIndex);
     _currentWave = _waves[static_cast<std::size_t>(next)];
     if (engine::isSet(_currentWave->forcedGameSpeed)) {
