@@ -11,6 +11,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/core/Timers.h"
+#include "engine/core/Tween.h"
 #include "game/core/Entity.h"
 #include "game/core/Game.h"
 #include "hearth/Delay.h"
@@ -138,6 +140,8 @@ protected:
     /// One frame of `ms` wall time, then the end of the loop's turn.
     void frame(double ms = 17) {
         clock->advance(engine::Ms{ms});
+        engine::timers().update(clock->now());
+        engine::tweens().update();
         game->tick();
         engine::releaseRetired();
     }
