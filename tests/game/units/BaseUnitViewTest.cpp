@@ -14,6 +14,7 @@
 #include "game/effects/HitFlasher.h"
 #include "game/hud/HealthBar.h"
 #include "game/units/ArtFixture.h"
+#include "game/units/BaseUnit.h"
 #include "hearth/Delay.h"
 
 namespace game {
@@ -52,6 +53,13 @@ public:
     BaseUnitView& unitView() const { return static_cast<BaseUnitView&>(*view); }
     void shot() { ++shots; }
     int shots = 0;
+};
+
+/// A unit of a kind that primes no states of its own, drawn as a goblin.
+class Critter : public BaseUnit {
+public:
+    Critter() : BaseUnit("pet") {}
+    void init() override { create(viewOf<GoblinTestView>); }
 };
 
 class BaseUnitViewTest : public test::ArtFixture {
@@ -104,6 +112,20 @@ TEST_F(BaseUnitViewTest, SameAnimationTakesTheNewSpeedWithoutRestartingUnlessFor
     EXPECT_EQ(view().currentAnimation(), "run");
     EXPECT_TRUE(view().hasAnimation("attackUp"));
     EXPECT_FALSE(view().hasAnimation("moonwalk"));
+}
+
+TEST_F(BaseUnitViewTest, SlowedUnitPlaysEveryNewAnimationSlower) {
+    auto critter = engine::make<Critter>();
+    BaseUnitView& slowed = *critter->unitView;
+    EXPECT_EQ(slowed.unit(), critter.get());
+    critter->setSlowFactor(0.5);
+    slowed.playAnimation("run");
+    EXPECT_NEAR(slowed.spriter->playback().playbackSpeed, 0.5 * slowed.basePlaybackSpeed, 1e-12);
+    slowed.playAnimation("attack", 2);
+    EXPECT_NEAR(slowed.spriter->playback().playbackSpeed, slowed.basePlaybackSpeed, 1e-12);
+    critter->destroy();
+    EXPECT_EQ(slowed.unit(), nullptr);
+    EXPECT_EQ(slowed.healthBar->parent(), nullptr) << "the unit's end takes its bar";
 }
 
 TEST_F(BaseUnitViewTest, StoppedAnimationStartsAgainUnderItsOwnName) {

@@ -26,6 +26,7 @@
 #include "hearth/Delay.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
+#include "hearth/text/GpuText.h"
 #include "hearth/textures/Textures.h"
 
 namespace game::test {
@@ -40,10 +41,7 @@ protected:
     virtual std::string mode() const { return "survival"; }
 
     void SetUp() override {
-        const std::filesystem::path app = APP_DIR;
-        if (!std::filesystem::exists(app / "assets" / "spriter")) {
-            GTEST_SKIP() << "the content is not baked";
-        }
+        const std::filesystem::path app = GAME_APP_DIR;
         engine::SystemInfo system;
         system.os = "Linux";
         system.dpi = 160;
@@ -52,12 +50,13 @@ protected:
 
         bool texturesReady = false;
         hearth::Textures::initComplete().addOnce(owner.get(), [&texturesReady] { texturesReady = true; });
-        hearth::Textures::init({.loader = &loader, .folder = app, .loadFont = false});
+        hearth::Textures::init({.loader = &loader, .folder = app, .loadFont = true});
         settleUntil(texturesReady);
         bool groupReady = false;
         hearth::Textures::loadComplete().addOnce(owner.get(), [&groupReady] { groupReady = true; });
         hearth::Textures::loadBatch(hearth::Textures::GAME_TEXTURE_GROUP);
         settleUntil(groupReady);
+        hearth::GpuText::init(nullptr);  // floating words in the game's lettering
         Particles::init(loader, app);
         loader.finishAll();
 
@@ -66,8 +65,6 @@ protected:
         Game::scale = 1;
         Game::textureScale = hearth::Textures::textureScale();
         Game::setUnitSize(UNIT);
-        Game::width = STAGE_WIDTH;
-        Game::height = STAGE_HEIGHT;
         Game::mode = mode();
         Player::speedBoost = 1;
         Player::attackBoost = 1;
@@ -79,6 +76,9 @@ protected:
 
         game = engine::make<Game>(nullptr, mode());
         game->start();
+        // The stage's size, which a match without a stage leaves at 0.
+        Game::width = STAGE_WIDTH;
+        Game::height = STAGE_HEIGHT;
         hero = engine::make<Player>(false);
         hero->body->x = 5 * UNIT;
         hero->body->y = 5 * UNIT;
@@ -87,9 +87,6 @@ protected:
     }
 
     void TearDown() override {
-        if (!game) {
-            return;
-        }
         game->stop();
         game->destroy();
         game.reset();
@@ -100,6 +97,7 @@ protected:
         EXPECT_EQ(hearth::Delay::pending(), 0U);
         Particles::destroy();
         hearth::Textures::destroy();
+        hearth::GpuText::reset();
         Game::slowFactor = 1;
         engine::releaseRetired();
     }

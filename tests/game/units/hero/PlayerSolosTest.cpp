@@ -184,6 +184,44 @@ TEST_F(PlayerSolosTest, TheStunSoloWindsUpOnTheClipAndStrikesAtItsMark) {
     EXPECT_NE(sounds.find("mortarExplode"), std::string::npos);
 }
 
+TEST_F(PlayerSolosTest, TheStunReelsTheEnemiesNearTheHeroAndThrowsThemOff) {
+    auto enemy = [this](double dx, double dy) {
+        auto unit = engine::make<BaseUnit>(UnitTypes::ENEMY);
+        unit->body->x = hero->body->midX() + dx;
+        unit->body->y = hero->body->midY() + dy;
+        unit->isSpawning = false;
+        game->addEntity(unit);
+        return unit;
+    };
+    auto right = enemy(2 * UNIT, 0);
+    auto below = enemy(0, 2 * UNIT);
+    auto farRight = enemy(0.6 * STAGE_WIDTH + UNIT, 0);
+    auto farBelow = enemy(0, 0.5 * STAGE_HEIGHT + UNIT);
+    auto part = enemy(UNIT, 0);
+    part->owner = enemy(-20 * UNIT, 0);
+    auto stunned = [](const std::shared_ptr<BaseUnit>& unit) {
+        return dynamic_cast<StunState*>(unit->state->currentState().get()) != nullptr;
+    };
+
+    // Survival throws each one away from the hero.
+    hero->activateStunSolo();
+    EXPECT_TRUE(stunned(right));
+    EXPECT_TRUE(stunned(below));
+    EXPECT_FALSE(stunned(farRight));
+    EXPECT_FALSE(stunned(farBelow));
+    EXPECT_FALSE(stunned(part)) << "a boss's part is left alone";
+    EXPECT_GT(right->physics->vx, 0);
+    EXPECT_NEAR(right->physics->vy, 0, 1e-9);
+    EXPECT_GT(below->physics->vy, 0);
+
+    // Elsewhere everyone reels to the right.
+    Game::mode = "normal";
+    below->physics->reset();
+    hero->activateStunSolo();
+    EXPECT_EQ(below->physics->vx, 0.5 * UNIT);
+    EXPECT_EQ(below->physics->vy, 0);
+}
+
 TEST_F(PlayerSolosTest, AStunEndedEarlyNeverStrikes) {
     GameModel::setKillCombo(5);
     hero->startStunSolo();
