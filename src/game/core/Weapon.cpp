@@ -8,12 +8,15 @@
 #include "engine/core/Random.h"
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
+#include "game/core/Experience.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
 #include "game/core/Physics.h"
 #include "game/core/Sounds.h"
 #include "game/model/UnitTypes.h"
 #include "game/projectiles/Bullet.h"
+#include "game/town/TownManager.h"
+#include "game/units/BaseUnit.h"
 
 namespace game {
 
@@ -46,8 +49,8 @@ bool reaches(const Body& area, int cx, int cy, const Body& target) {
 }
 
 // Enemies still walking in from beyond the town's right edge are not yet in reach.
-bool isOutsideTown(const Body&) {
-    return false;
+bool isOutsideTown(const Body& body) {
+    return body.x > TownManager::maxX();
 }
 }  // namespace
 
@@ -89,7 +92,9 @@ bool Weapon::fireBullet(double x, double y, double angle, bool forceShot) {
     if (!shotSound.empty() && entity != nullptr && entity->isVisible) {
         Sounds::play(shotSound, shotVolume);
     }
-    const double damage = physicalDamage * (entity != nullptr ? entity->experienceDamageFactor() : 1);
+    const BaseUnit* shooter = unit();
+    const double damage =
+        physicalDamage * (shooter != nullptr && shooter->experience ? shooter->experience->damageBoost() : 1);
     std::shared_ptr<Bullet> bullet = createBullet(damage);
     if (!bullet || !bullet->physics || !bullet->view || !bullet->body) {
         throw std::logic_error("a weapon fired a projectile without a view class");
@@ -206,19 +211,24 @@ void Weapon::hitEntity(const std::shared_ptr<Entity>& target, Bullet* bullet) {
         Sounds::play(bullet->hitSound, bullet->hitVolume);
     }
     unitHit.dispatch(target.get(), bullet);
-    const bool shooterIsUnit = entity != nullptr && !entity->unitType().empty();
-    if (target->unitType().empty()) {
+    auto* struck = dynamic_cast<BaseUnit*>(target.get());
+    if (struck == nullptr) {
         target->hit(damage, entity, bullet);
         return;
     }
-    // Only blows on enemies can be critical; the chance grows with the shooter's experience.
-    const bool critical = shooterIsUnit && target->unitType() == UnitTypes::ENEMY &&
-                          engine::random().next() < critChance + entity->experienceLevel() * critChancePerLevel;
+    // Only the party's blows on enemies can be critical; the chance grows with the shooter's rank.
+    const BaseUnit* shooter = unit();
+    const bool critical = shooter != nullptr && struck->type == UnitTypes::ENEMY &&
+                          engine::random().next() < critChance + shooter->currentExperienceLevel() * critChancePerLevel;
     if (critical) {
         damage *= critMultiplier;
         criticalHit.dispatch(target.get());
     }
-    target->hitUnit(damage, entity, bullet, critical);
+    struck->hitUnit(damage, entity, bullet, critical);
+}
+
+BaseUnit* Weapon::unit() const {
+    return dynamic_cast<BaseUnit*>(entity);
 }
 
 void Weapon::destroy() {

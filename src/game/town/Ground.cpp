@@ -10,6 +10,7 @@
 #include "game/core/View.h"
 #include "game/model/GameMode.h"
 #include "game/model/UnitTypes.h"
+#include "game/units/BaseUnit.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/PerformanceProfile.h"
 #include "hearth/textures/Textures.h"
@@ -56,7 +57,7 @@ std::vector<std::shared_ptr<engine::Texture>> texturesOf(const std::string& pref
 
 /// The hero lies where he fell until the match ends.
 bool isHero(const Entity& entity) {
-    return entity.unitType() == UnitTypes::PLAYER;
+    return unitTypeOf(&entity) == UnitTypes::PLAYER;
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ public:
     /// The most engineer turrets standing at once.
     static constexpr int maxTurretCount = 21;
 
-    /// Takes the match's hero, builds the town and the playfield of the mode, posts the roof guards of a fully
-    /// built college and barracks, and lays the ground's decorations.
-    static void init(const std::shared_ptr<Player>& hero);
+    /// Takes the match's hero (none: the running match's), builds the town and the playfield of the mode, posts the
+    /// roof guards of a fully built college and barracks, and lays the ground's decorations.
+    static void init(std::shared_ptr<Player> hero = nullptr);
     /// From now on `update` runs.
     static void start();
     /// One frame while the hero lives: finished pickups leave, and `allTargets` is rebuilt in place.
@@ -74,6 +74,9 @@ public:
 
     /// Coins worth the reward times the gold multiplier, scattered about the point; returns them.
     static PowerupList addCoins(int reward, int x, int y, bool skipTween = false, bool isPersistant = false);
+    /// The coins a spill of `amount` gold is made of, largest first: 250s while five of them remain, 25s while
+    /// two remain, then 5s and 1s.
+    static std::vector<int> coinValues(int amount);
     /// `count` notes of one each, scattered in a ring about the point.
     static void addNotes(int count, int x, int y);
     /// A rising, fading text whose bottom is at y, centred on x (shifted a little at random with `randomizeX`);
@@ -110,6 +113,8 @@ public:
     /// Every enemy but the rider dies; one that fails to die does not stop the others.
     static void killEnemies();
 
+    /// The playfield of the mode over the match's world.
+    static engine::Rect playfield(const std::string& mode);
     /// No town in survival and the escape run.
     static bool hideBuildings();
     static const std::shared_ptr<Player>& hero() { return _hero; }
@@ -136,13 +141,14 @@ public:
 
 private:
     static void createLists();
-    static void setInnerBounds();
     static void postRoofGuards();
     static void postRoofGuard(const std::string& kind, double xShare, double yShare, double scale);
     static void comeOutOfGuild(BaseUnit& unit, Guild guild);
     static void tuneForSurvival(BaseUnit& follower);
     static void tuneEnemy(BaseUnit& enemy, EnemyFamily family, const std::string& type);
     static void pruneDead(EntityList& list, const char* message);
+    /// The owner of this match's game-time calls.
+    static engine::Object* scope();
 
     static inline bool _started = false;
     static inline std::shared_ptr<Player> _hero;

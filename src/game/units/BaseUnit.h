@@ -237,6 +237,9 @@ public:
     double stunDuration = STUN_DURATION;
 
 protected:
+    /// The states of the kind beyond the generic ones, and a follower's experience; enemies and followers enter
+    /// their first state.
+    virtual void primeKindStates();
     /// Rank gained: full health, and the rank on the health bar.
     virtual void onLevelUp();
     /// A slowed unit waits longer between shots.
@@ -261,6 +264,13 @@ protected:
     double lastCritFloaty = 0;
     /// Game ms of the last blood splat.
     double lastBloodSpurt = 0;
+
+private:
+    /// What `destroy` lets go of beyond the entity's end.
+    void releaseUnit();
 };
+
+/// The kind of a unit (`BaseUnit::type`); empty for anything that is not a unit, or none.
+const std::string& unitTypeOf(const Entity* entity);
 
 }  // namespace game

@@ -161,6 +161,7 @@ void MatchScreen::startGame() {
     game::Sounds::updateMutes();
     game::Sounds::playMusic(game::Sounds::MUSIC_NORMAL, engine::Ms{MUSIC_DELAY}, 1);
     _game->settingsClicked.add(this, &MatchScreen::showSettings);
+    _game->resumeRequested.add(this, &MatchScreen::onResumeRequested);
     _game->exitGameClicked.addOnce(this, &MatchScreen::endGame);
     _game->restartGameClicked.addOnce(this, &MatchScreen::restartGame);
     _game->ended.addOnce(this, &MatchScreen::onGameOver);
@@ -181,6 +182,10 @@ void MatchScreen::showSettings() {
         _game->pause(true);
     }
     _settings->show();
+}
+
+void MatchScreen::onResumeRequested() {
+    _settings->resume();
 }
 
 void MatchScreen::resumeGame() {

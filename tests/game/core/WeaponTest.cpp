@@ -5,21 +5,20 @@
 #include "game/core/MatchFixture.h"
 #include "game/core/Weapon.h"
 #include "game/model/UnitTypes.h"
+#include "game/units/UnitFixture.h"
 
 namespace game::test {
 namespace {
 
-/// A unit of a category that records how it was hit.
-class Fighter final : public Probe {
+/// A unit of a kind that writes down how it was hit.
+class Fighter final : public TestUnit {
 public:
-    explicit Fighter(std::string type) : Probe(0, nullptr), type(std::move(type)) {}
-    const std::string& unitType() const override { return type; }
+    Fighter(std::string type, Stats stats = {}) : TestUnit(std::move(type), std::move(stats)) {}
     bool hitUnit(double physical, Entity*, Bullet*, bool critical) override {
         taken = physical;
         wasCritical = critical;
         return true;
     }
-    std::string type;
     double taken = 0;
     bool wasCritical = false;
 };
@@ -47,16 +46,21 @@ struct CritCase {
     bool critical;
 };
 
-class CriticalTest : public MatchTest, public ::testing::WithParamInterface<CritCase> {};
+class CriticalTest : public UnitTest, public ::testing::WithParamInterface<CritCase> {};
 
-TEST_P(CriticalTest, OnlyBlowsOnEnemiesAreCritical) {
-    auto shooter = engine::make<Fighter>(GetParam().shooter);
+TEST_P(CriticalTest, OnlyThePartysBlowsOnEnemiesAreCritical) {
+    std::shared_ptr<Entity> shooter;
+    if (GetParam().shooter.empty()) {
+        shooter = engine::make<Probe>(0, nullptr);
+    } else {
+        shooter = engine::make<Fighter>(GetParam().shooter);
+    }
     auto target = engine::make<Fighter>(GetParam().target);
     auto weapon = engine::make<Weapon>(shooter.get());
     weapon->physicalDamage = 10;
     weapon->critChance = 1;
     int heard = 0;
-    weapon->criticalHit.add(shooter.get(), [&] { ++heard; });
+    weapon->criticalHit.add(target.get(), [&] { ++heard; });
     weapon->hitEntity(target);
     EXPECT_EQ(target->wasCritical, GetParam().critical);
     EXPECT_NEAR(target->taken, GetParam().critical ? 13 : 10, 1e-9) << "a blow deals the weapon's damage";
@@ -65,6 +69,7 @@ TEST_P(CriticalTest, OnlyBlowsOnEnemiesAreCritical) {
 
 INSTANTIATE_TEST_SUITE_P(Categories, CriticalTest,
                          ::testing::Values(CritCase{UnitTypes::FOLLOWER, UnitTypes::ENEMY, true},
+                                           CritCase{UnitTypes::PLAYER, UnitTypes::ENEMY, true},
                                            CritCase{UnitTypes::ENEMY, UnitTypes::FOLLOWER, false},
                                            CritCase{UnitTypes::ENEMY, UnitTypes::PLAYER, false},
                                            CritCase{"", UnitTypes::ENEMY, false}));

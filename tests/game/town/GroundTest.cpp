@@ -9,7 +9,7 @@
 #include "game/core/Body.h"
 #include "game/core/View.h"
 #include "game/model/UnitTypes.h"
-#include "game/town/TownFixture.h"
+#include "game/town/PicturesFixture.h"
 
 namespace game {
 namespace {
@@ -29,15 +29,15 @@ private:
     std::string _type;
 };
 
-class GroundTest : public test::TownTest {
+class GroundTest : public test::PicturesTest {
 protected:
     void SetUp() override {
-        TownTest::SetUp();
+        PicturesTest::SetUp();
         Ground::init();
     }
     void TearDown() override {
         Ground::destroy();
-        TownTest::TearDown();
+        PicturesTest::TearDown();
     }
 };
 

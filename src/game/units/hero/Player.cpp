@@ -79,7 +79,7 @@ constexpr int DEMO_SPEED_LEVEL = 6;
 constexpr double DEMO_NOTES = 5000;
 
 bool isHeavy(const BaseUnit& unit) {
-    return unit.unitType() == UnitTypes::ZOMBOMB || (unit.props && unit.props->type == FollowerTypes::TANK);
+    return unit.type == UnitTypes::ZOMBOMB || (unit.props && unit.props->type == FollowerTypes::TANK);
 }
 }  // namespace
 

@@ -258,13 +258,13 @@ void Player::activateStunSolo() {
     for (auto it = entities.rbegin(); it != entities.rend(); ++it) {
         Entity& entity = **it;
         if (auto* bullet = dynamic_cast<Bullet*>(&entity)) {
-            if (bullet->owner && bullet->owner->unitType() == UnitTypes::ENEMY) {
+            if (bullet->owner && unitTypeOf(bullet->owner.get()) == UnitTypes::ENEMY) {
                 bullet->decay = true;
             }
         } else if (auto* missile = dynamic_cast<GroundMissileEffect*>(&entity)) {
             missile->destroy();
         } else if (auto* unit = dynamic_cast<BaseUnit*>(&entity)) {
-            if (unit->unitType() == UnitTypes::ENEMY && !shrugsOffStun(*unit)) {
+            if (unit->type == UnitTypes::ENEMY && !shrugsOffStun(*unit)) {
                 stunEnemy(*unit);
             }
         }

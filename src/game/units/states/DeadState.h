@@ -4,6 +4,7 @@
 /// on the ground as a corpse, a fallen follower dropping notes for the hero. The hero falls in one of five ways, or,
 /// in the escape run, in the way its end came. The machine stays locked for good.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ class DeadState : public UnitState {
 public:
     static constexpr int FOLLOWER_NOTES = 5;
     static constexpr int HEALER_NOTES = 2;
+
+    /// How the hero falls in the escape run, which its director knows ("dead4" into a pit, "dead5" caught by the
+    /// horde); "dead2" while no director says.
+    static inline std::function<std::string()> endlessDeathAnimation;
 
     using UnitState::UnitState;
     void enter() override;

@@ -17,6 +17,7 @@ public:
 
     using UnitState::UnitState;
     void enter() override;
+    void update(double time) override;
     void exit() override;
     /// The count starts again from now, with the unit's current stun length.
     void resetStun();
