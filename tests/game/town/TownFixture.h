@@ -1,158 +1,160 @@
 #pragma once
-// A bare match on a manual clock over small atlases that hold every picture of the town and its pickups (8 x 8
-// tiles in 12 x 10 frames, standard definition) and clips with the townsfolk's and the chest's animations, each
-// animation a single still key. Each test ends with the match torn down and no entity left allocated.
+// A bare match on a manual clock with the shipped data and a save slot, whose town fields stand-in units: bodies
+// with hits and a weapon and no pictures, that die when their hits are gone and do nothing in a frame.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Timers.h"
-#include "engine/core/Tween.h"
+#include "game/core/Body.h"
 #include "game/core/Entity.h"
 #include "game/core/Game.h"
-#include "hearth/Delay.h"
-#include "hearth/textures/AtlasFixture.h"
-#include "hearth/textures/Textures.h"
-#include "spriter/AnimationSet.h"
+#include "game/core/Health.h"
+#include "game/core/Weapon.h"
+#include "game/model/FollowerTypes.h"
+#include "game/model/GameModel.h"
+#include "game/model/ModelFixture.h"
+#include "game/model/SaveGameData.h"
+#include "game/model/UnitProps.h"
+#include "game/model/UnitTypes.h"
+#include "game/modes/WaveManager.h"
+#include "game/town/TownManager.h"
+#include "game/units/BaseUnit.h"
 
 namespace game::test {
 
-inline std::vector<std::string> gamePictures() {
-    return {"inGame/coin1-1", "inGame/coin1-2",        "inGame/coin1-3",        "inGame/coin2-1",   "inGame/coin2-2",
-            "inGame/coin3-1", "inGame/coin3-2",        "inGame/musicnote2",     "inGame/magicFish", "inGame/baconStrip",
-            "inGame/goldSac", "inGame/crystaldamage1", "inGame/crystaldamage2", "riffwarden/shadow"};
-}
+constexpr int STAND_IN_SIDE = 20;  // px
+constexpr int STAND_IN_HITS = 10;
+constexpr int STAND_IN_REWARD = 101;
 
-inline std::vector<std::string> townPictures() {
-    return {"town_paths",
-            "building_strip_top",
-            "building_strip_top2",
-            "building_strip_bottom_1",
-            "building_strip_bottom_2",
-            "building_strip_bottom_3",
-            "building_strip_bottom_4",
-            "grasspiece_1",
-            "grasspiece_2",
-            "ground_good_1",
-            "ground_generic_1",
-            "ground_bad_1",
-            "fountain_base",
-            "fountain_gem",
-            "fountain_gem2",
-            "fountain_gem3",
-            "fountain_gem4",
-            "fountain_gemglow",
-            "fountain_gem_piece1",
-            "fountain_gem_piece2",
-            "fountain_gem_shard1",
-            "fountain_gem_shard2",
-            "WaterAnim/fountain_water1",
-            "WaterAnim/fountain_water2",
-            "WaterAnim/fountain_water3",
-            "WaterAnim/fountain_water4",
-            "WaterAnim/fountain_water5",
-            "physicalgym",
-            "physicalgym_door",
-            "magiccastle",
-            "magiccastle_door",
-            "magiccastle_eyesclosed",
-            "town_lake_1",
-            "town_lake_2",
-            "forest_middle_1",
-            "forest_middle_2",
-            "forrest_bottom_1",
-            "forrest_bottom_2"};
-}
-
-/// A clip of still animations of these names and lengths (ms); `looping` names those that repeat.
-inline std::shared_ptr<spriter::AnimationSet> stillClip(const std::string& name,
-                                                        const std::vector<std::pair<std::string, int>>& animations,
-                                                        const std::vector<std::string>& looping = {}) {
-    auto set = std::make_shared<spriter::AnimationSet>();
-    set->name = name;
-    int id = 0;
-    for (const auto& [animation, length] : animations) {
-        auto played = std::make_shared<spriter::Animation>();
-        played->name = animation;
-        played->id = id++;
-        played->length = length;
-        played->looping = std::find(looping.begin(), looping.end(), animation) != looping.end();
-        played->mainline->keys.push_back(std::make_shared<spriter::MainlineKey>());
-        set->animationList.push_back(played);
-        set->animationsByName[animation] = played;
+class StandIn final : public BaseUnit {
+public:
+    StandIn(std::string kind, std::string unitType, int level, bool boss)
+        : BaseUnit(std::move(unitType), level), kind(std::move(kind)), boss(boss) {}
+    void init() override {
+        body = Body::create(this);
+        body->setSize(STAND_IN_SIDE);
+        health = std::make_shared<Health>(this, STAND_IN_HITS);
+        props = std::make_shared<UnitProps>();
+        props->type = kind;
+        props->reward = STAND_IN_REWARD;
+        props->bulletSpeed = 2;
+        weapon = engine::make<Weapon>(this, 1000, 1);
+        weapon->physicalDamage = 2;
+        weapon->bulletRange = 4;
+        isBoss = boss;
     }
-    return set;
-}
+    void ready() override { Entity::ready(); }
+    void showHealthbar(bool) override {}
+    void update() override {}
+    void render() override {}
+    bool isDead() const override { return !health || health->hits() <= 0; }
+    bool hitUnit(double physical, Entity* = nullptr, Bullet* = nullptr, bool = false) override {
+        return health->hit(physical);
+    }
 
-class TownTest : public hearth::test::AtlasFixture {
+    const std::string kind;
+    const bool boss;
+};
+
+class TownFixture : public ModelFixture {
 protected:
     static constexpr int UNIT = 100;  // px
+    static constexpr int WORLD_WIDTH = 4000;
+    static constexpr int WORLD_HEIGHT = 2000;
 
     void SetUp() override {
-        device(1280);
-        writeAtlas("assets/texturePacker/exports-jpgxr/loadingTextures.png",
-                   "assets/texturePacker/exports-jpgxr/loadingTextures.xml", hearth::test::Encoding::Png, {"bar"});
-        writeAtlas("assets/texturePacker/exports-jpgxr/gameTextures.png",
-                   "assets/texturePacker/exports-jpgxr/gameTextures.xml", hearth::test::Encoding::Png, gamePictures());
-        writeAtlas("assets/texturePacker/atf/win/townTextures.atf",
-                   "assets/texturePacker/exports-jpgxr/townTextures.xml", hearth::test::Encoding::Ktx, townPictures());
-        hearth::Textures::init({.loader = &loader, .folder = folder(), .loadClips = false, .loadFont = false});
-        settle();
-        hearth::Textures::loadBatch(hearth::Textures::GAME_TEXTURE_GROUP);
-        settle();
-        hearth::Textures::clips().adopt({
-            {"treasure",
-             stillClip("treasure", {{"spawn", 500}, {"idle", 1200}, {"open", 500}, {"shake", 300}}, {"idle", "shake"})},
-            {"fish", stillClip("fish", {{"underwater", 800}, {"jump", 1000}})},
-            {"fisherman", stillClip("fisherman", {{"idle", 2400}}, {"idle"})},
-            {"bacon", stillClip("bacon", {{"idle", 1200}}, {"idle"})},
-            {"butcher", stillClip("butcher", {{"idle", 1400}, {"look", 1800}}, {"idle"})},
-            {"blacksmith", stillClip("blacksmith", {{"idle", 1000}}, {"idle"})},
-        });
-
+        ModelFixture::SetUp();
+        GameModel::parseXml();
+        GameModel::init();
+        GameModel::setCurrentSave(std::make_shared<SaveGameData>());
         engine::setClock(clock);
+        engine::timers().clear();
         Game::slowFactor = 1;
         Game::fastFactor = 1;
         Game::scale = 1;
-        Game::textureScale = 1;
-        Game::mode = "normal";
         Game::setUnitSize(UNIT);
-        game = engine::make<Game>(nullptr, "normal");
-        game->start();
+        savedFollowers = TownManager::followerKinds();
+        savedEnemies = TownManager::enemyKinds();
+        for (const char* kind : {"goblin0", "goblin", "goblin2", "imp", "imp2", "skeleton", "skeleton2", "beholder",
+                                 "beholder2", "varo", "kamikaze"}) {
+            standInEnemy(kind, false);
+        }
+        for (const char* kind : {"ogre", "fireGolem", "floaterBoss", "rex"}) {
+            standInEnemy(kind, true);
+        }
+        for (const std::string& id : FollowerTypes::all()) {
+            TownManager::followerKinds()[id].make = [id](int level) -> std::shared_ptr<BaseUnit> {
+                return engine::make<StandIn>(id, UnitTypes::FOLLOWER, level, false);
+            };
+        }
     }
 
     void TearDown() override {
-        game->stop();
-        game->destroy();
-        game.reset();
+        WaveManager::destroy();
+        if (TownManager::followers) {
+            TownManager::destroy();
+        }
+        if (game) {
+            game->stop();
+            game->destroy();
+            game.reset();
+        }
+        engine::timers().clear();
         engine::releaseRetired();
+        TownManager::followerKinds() = savedFollowers;
+        TownManager::enemyKinds() = savedEnemies;
+        Game::mode = "normal";
+        GameModel::match = {};
         EXPECT_EQ(Entity::liveCount(), 0U);
-        EXPECT_EQ(hearth::Delay::pending(), 0U);
-        hearth::Textures::destroy();
-        AtlasFixture::TearDown();
+        ModelFixture::TearDown();
     }
 
-    /// One frame of `ms` wall time, then the end of the loop's turn.
+    /// A match of the mode with the town's lists and playfield but no town built: the town proper needs its
+    /// pictures.
+    void startMatch(const std::string& mode) {
+        game = engine::make<Game>(nullptr, mode);
+        GameModel::match.mode = mode;
+        Game::world->body->setSize(WORLD_WIDTH, WORLD_HEIGHT);
+        game->start();
+        Game::mode = mode == "normal" ? "survival" : mode;
+        TownManager::init();
+        Game::mode = mode;
+        TownManager::innerBounds = TownManager::playfield(mode);
+        TownManager::start();
+    }
+
+    void standInEnemy(const std::string& kind, bool boss) {
+        TownManager::enemyKinds()[kind].make = [kind, boss]() -> std::shared_ptr<BaseUnit> {
+            return engine::make<StandIn>(kind, UnitTypes::ENEMY, 1, boss);
+        };
+    }
+
+    /// One frame of `ms` on every clock, with the town and the waves run as the match director runs them.
     void frame(double ms = 17) {
         clock->advance(engine::Ms{ms});
-        engine::timers().update(clock->now());
-        engine::tweens().update();
         game->tick();
+        engine::timers().update(clock->now());
+        TownManager::update();
+        WaveManager::update();
         engine::releaseRetired();
     }
-    void run(double ms) {
-        for (double t = 0; t < ms; t += 17) {
-            frame();
-        }
+
+    /// Wall time passing while the match stands still: only the wall timers move.
+    void wallOnly(double ms) {
+        clock->advance(engine::Ms{ms});
+        engine::timers().update(clock->now());
     }
 
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::shared_ptr<Game> game;
+    std::map<std::string, TownManager::FollowerKind> savedFollowers;
+    std::map<std::string, TownManager::EnemyKind> savedEnemies;
 };
 
 }  // namespace game::test
