@@ -211,7 +211,8 @@ void WaveMapStatsPanel::show(int y) {
     });
 
     const int wave = WaveManager::currentWaveIndex();
-    _waveText->setText("Wave " + std::to_string(wave + 1));
+    // Before the first wave the map stands on the first, and so does the banner.
+    _waveText->setText("Wave " + std::to_string(std::max(wave, 0) + 1));
     _newBest->setVisible(false);
     if (GameModel::deathWave() < wave) {
         GameModel::setDeathWave(wave);
