@@ -608,7 +608,8 @@ void SoloButtons::greyIcons() {
 void SoloButtons::hide(bool value) {
     engine::TweenOptions options;
     options.ease = engine::Ease::QuadOut;
-    engine::tweens().to(this, SLIDE_TIME, {{hud::yOf(*_topLayer), value ? -_topBarBg->height() : 0}}, options);
+    // The notes' plaque hangs below the bar, so the whole bar's height takes it out of sight too.
+    engine::tweens().to(this, SLIDE_TIME, {{hud::yOf(*_topLayer), value ? -_topLayer->height() : 0}}, options);
     hideBottom(value);
 }
 

@@ -44,8 +44,8 @@ constexpr double COUNT_SIZE = 0.22;
 constexpr double LABEL_SIZE = 0.1;
 constexpr double WAVE_SIZE = 0.12;
 constexpr double TEXT_SIDE = 0.1;  // w from each side
-constexpr double COUNT_Y = 0.42;
-constexpr double LABEL_Y = 0.66;
+constexpr double COUNT_Y = 0.55;
+constexpr double LABEL_Y = 0.8;
 
 // The bonus panel.
 constexpr double UNIT_BAND_TOP = 0.22;
