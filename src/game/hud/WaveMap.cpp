@@ -103,7 +103,11 @@ void WaveMap::updateLayout() {
     const double scale = _bg->scaleX();
     const double w = _bg->width();
     const double h = _bg->height();
-    setSize(viewWidth(), engine::toInt(h));
+    // The height follows from the width; taking it lays the view out once more, with nothing left to change.
+    if (viewHeight() != engine::toInt(h)) {
+        setSize(viewWidth(), engine::toInt(h));
+        return;
+    }
     setY(PARKED * h);
     _bonusDropdown->setWidth(viewWidth());
     _statsDropdown->setWidth(viewWidth());

@@ -143,7 +143,11 @@ void WaveMapStatsPanel::updateLayout() {
     _bg->setScaleY(_bg->scaleX());
     const double w = _bg->width();
     const double h = _bg->height();
-    setSize(viewWidth(), engine::toInt(h));
+    // The height follows from the width; taking it lays the view out once more, with nothing left to change.
+    if (viewHeight() != engine::toInt(h)) {
+        setSize(viewWidth(), engine::toInt(h));
+        return;
+    }
     for (const auto& image : {_stats, _banner, _newBest}) {
         image->setScale(_bg->scaleX());
     }
@@ -294,7 +298,11 @@ void WaveMapBonusPanel::init() {
 void WaveMapBonusPanel::updateLayout() {
     _bg->setWidth(viewWidth());
     _bg->setScaleY(_bg->scaleX());
-    setSize(viewWidth(), engine::toInt(_bg->height()));
+    // The height follows from the width; taking it lays the view out once more, with nothing left to change.
+    if (viewHeight() != engine::toInt(_bg->height())) {
+        setSize(viewWidth(), engine::toInt(_bg->height()));
+        return;
+    }
     const double w = viewWidth();
     const double h = _bg->height();
     _unitLayer->setClipRect(

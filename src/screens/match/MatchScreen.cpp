@@ -11,6 +11,7 @@
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
 #include "game/dialogs/PauseDialog.h"
+#include "game/hud/GameHud.h"
 #include "game/model/Colors.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
@@ -204,6 +205,9 @@ void MatchScreen::onGameOver() {
     GameModel::logGameStats();
     _statsLogged = true;
     logEndAnalytics();
+    if (_game->hud) {
+        _game->hud->showGameOverPanels();
+    }
     // The review prompt takes the advert's place; it has no view of its own yet, so the advert check runs.
     checkIfAdTriggered();
 }

@@ -10,23 +10,20 @@
 #include "game/core/View.h"
 #include "game/model/UnitTypes.h"
 #include "game/town/TownFixture.h"
+#include "game/units/BaseUnit.h"
 
 namespace game {
 namespace {
 
 /// A dead unit's remains: a view whose sprite the ground takes over, of a unit category.
-class Remains : public Entity {
+class Remains : public BaseUnit {
 public:
-    explicit Remains(std::string type) : _type(std::move(type)) {}
+    explicit Remains(std::string type) : BaseUnit(std::move(type)) {}
     void create(ViewClass) override {
         body = Body::create(this);
         view = engine::make<View>(this);
         view->sprite = view->makeSprite();
     }
-    const std::string& unitType() const override { return _type; }
-
-private:
-    std::string _type;
 };
 
 class GroundTest : public test::TownTest {

@@ -1,13 +1,15 @@
 #pragma once
-// A bare match on a manual clock with the shipped data and a save slot, whose town fields stand-in units: bodies
-// with hits and a weapon and no pictures, that die when their hits are gone and do nothing in a frame.
+// A bare match on a manual clock with the shipped data and a save slot, whose town fields stand-in units.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "StandIn.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Timers.h"
@@ -28,41 +30,7 @@
 
 namespace game::test {
 
-constexpr int STAND_IN_SIDE = 20;  // px
-constexpr int STAND_IN_HITS = 10;
-constexpr int STAND_IN_REWARD = 101;
-
-class StandIn final : public BaseUnit {
-public:
-    StandIn(std::string kind, std::string unitType, int level, bool boss)
-        : BaseUnit(std::move(unitType), level), kind(std::move(kind)), boss(boss) {}
-    void init() override {
-        body = Body::create(this);
-        body->setSize(STAND_IN_SIDE);
-        health = std::make_shared<Health>(this, STAND_IN_HITS);
-        props = std::make_shared<UnitProps>();
-        props->type = kind;
-        props->reward = STAND_IN_REWARD;
-        props->bulletSpeed = 2;
-        weapon = engine::make<Weapon>(this, 1000, 1);
-        weapon->physicalDamage = 2;
-        weapon->bulletRange = 4;
-        isBoss = boss;
-    }
-    void ready() override { Entity::ready(); }
-    void showHealthbar(bool) override {}
-    void update() override {}
-    void render() override {}
-    bool isDead() const override { return !health || health->hits() <= 0; }
-    bool hitUnit(double physical, Entity* = nullptr, Bullet* = nullptr, bool = false) override {
-        return health->hit(physical);
-    }
-
-    const std::string kind;
-    const bool boss;
-};
-
-class TownFixture : public ModelFixture {
+class TownManagerFixture : public ModelFixture {
 protected:
     static constexpr int UNIT = 100;  // px
     static constexpr int WORLD_WIDTH = 4000;
@@ -79,19 +47,25 @@ protected:
         Game::fastFactor = 1;
         Game::scale = 1;
         Game::setUnitSize(UNIT);
-        savedFollowers = TownManager::followerKinds();
+        savedFollowers = standInFollowers();
         savedEnemies = TownManager::enemyKinds();
-        for (const char* kind : {"goblin0", "goblin", "goblin2", "imp", "imp2", "skeleton", "skeleton2", "beholder",
-                                 "beholder2", "varo", "kamikaze"}) {
-            standInEnemy(kind, false);
-        }
-        for (const char* kind : {"ogre", "fireGolem", "floaterBoss", "rex"}) {
-            standInEnemy(kind, true);
-        }
-        for (const std::string& id : FollowerTypes::all()) {
-            TownManager::followerKinds()[id].make = [id](int level) -> std::shared_ptr<BaseUnit> {
-                return engine::make<StandIn>(id, UnitTypes::FOLLOWER, level, false);
-            };
+        using F = TownManager::EnemyFamily;
+        for (const auto& [kind, family] : std::vector<std::pair<std::string, F>>{{"goblin0", F::Goblin},
+                                                                                 {"goblin", F::Goblin},
+                                                                                 {"goblin2", F::Goblin},
+                                                                                 {"imp", F::Imp},
+                                                                                 {"imp2", F::Imp},
+                                                                                 {"skeleton", F::Skeleton},
+                                                                                 {"skeleton2", F::Skeleton},
+                                                                                 {"beholder", F::Beholder},
+                                                                                 {"beholder2", F::Beholder},
+                                                                                 {"varo", F::Varo},
+                                                                                 {"kamikaze", F::Kamikaze},
+                                                                                 {"ogre", F::Ogre},
+                                                                                 {"fireGolem", F::FireGolem},
+                                                                                 {"floaterBoss", F::FloaterBoss},
+                                                                                 {"rex", F::Rex}}) {
+            standInEnemy(kind, family);
         }
     }
 
@@ -129,10 +103,13 @@ protected:
         TownManager::start();
     }
 
-    void standInEnemy(const std::string& kind, bool boss) {
-        TownManager::enemyKinds()[kind].make = [kind, boss]() -> std::shared_ptr<BaseUnit> {
-            return engine::make<StandIn>(kind, UnitTypes::ENEMY, 1, boss);
-        };
+    /// Bosses stand in for the four bosses.
+    void standInEnemy(const std::string& kind, TownManager::EnemyFamily family) {
+        using F = TownManager::EnemyFamily;
+        const bool boss = family == F::Ogre || family == F::FireGolem || family == F::FloaterBoss || family == F::Rex;
+        TownManager::enemyKinds()[kind] = {family, [kind, boss]() -> std::shared_ptr<BaseUnit> {
+                                               return engine::make<StandIn>(kind, UnitTypes::ENEMY, 1, boss);
+                                           }};
     }
 
     /// One frame of `ms` on every clock, with the town and the waves run as the match director runs them.
