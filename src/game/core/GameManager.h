@@ -82,9 +82,10 @@ private:
     void startWaveSounds();
     void rescueGuest();
     void onSoloComplete();
+    /// A solo still playing ends now, and its stacked followers come at once.
+    void endRunningSolo();
     void onPowerSoloComplete();
     void applyStackedSolos();
-    void dispatchOgreShare();
     void addScoreboard();
     void gateSolos();
     static void floatCost(double cost, const engine::DisplayObject* button, double dx, double dy);

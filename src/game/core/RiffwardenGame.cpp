@@ -1,6 +1,8 @@
 #include "game/core/RiffwardenGame.h"
 
+#include <algorithm>
 #include <chrono>
+#include <typeindex>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -9,18 +11,29 @@
 #include "engine/display/particles/ParticleSystem.h"
 #include "engine/display/touch/Touch.h"
 #include "engine/display/touch/TouchEvent.h"
+#include "game/controls/ControlsHost.h"
+#include "game/controls/GameInputs.h"
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/core/Health.h"
 #include "game/core/Sounds.h"
 #include "game/effects/EffectsManager.h"
 #include "game/effects/Particles.h"
+#include "game/hud/GameHud.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
 #include "game/model/UnitProps.h"
 #include "game/model/WaveStats.h"
+#include "game/town/Fountain.h"
+#include "game/town/Ground.h"
+#include "game/town/TownBuildings.h"
+#include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/hero/Player.h"
+#include "game/units/states/DeadState.h"
 #include "hearth/Delay.h"
+#include "hearth/device/DeviceUtils.h"
 #include "hearth/textures/Textures.h"
 
 namespace game {
@@ -55,6 +68,35 @@ double depthKey(const engine::DisplayObject& child) {
     return body.y + DEPTH_X_WEIGHT * body.x + body.height;
 }
 }  // namespace
+
+/// What the in-match controls ask of the match they steer.
+class RiffwardenGame::Controls final : public engine::Object, public ControlsHost {
+public:
+    explicit Controls(RiffwardenGame* game) : _game(game) {}
+
+    std::string mode() const override { return Game::mode; }
+    bool matchShown() const override { return Game::game == _game && _game->engine::DisplayObject::stage() != nullptr; }
+    bool isPaused() const override { return _game->isPaused; }
+    int stageWidth() const override { return Game::width; }
+    int stageHeight() const override { return Game::height; }
+    double unitSize() const override { return Game::unitSize(); }
+    engine::Point pointer() const override { return {Game::mouseX, Game::mouseY}; }
+    engine::Point heroCentre() const override {
+        if (!_game->player || !_game->player->body || !Game::world || !Game::world->body) {
+            return {Game::width / 2.0, Game::height / 2.0};
+        }
+        const Body& world = *Game::world->body;
+        const Body& hero = *_game->player->body;
+        return {hero.midX() * Camera::scale() + world.x, hero.midY() * Camera::scale() + world.y};
+    }
+    void openPauseDialog() override { _game->settingsClicked.dispatch(); }
+    void resumeFromPause() override { _game->resumeRequested.dispatch(); }
+    void zoomCamera(double step) override { Camera::setBaseScale(Camera::baseScale() + step); }
+
+private:
+    // The match owns these controls and ends them at its teardown.
+    RiffwardenGame* _game;
+};
 
 RiffwardenGame* RiffwardenGame::current() {
     return dynamic_cast<RiffwardenGame*>(Game::game);
@@ -92,11 +134,16 @@ void RiffwardenGame::start() {
                 Game::unitSize(), Game::scale, Game::moveSpeed);
     manager = engine::make<GameManager>(this);
     manager->start();
+    if (TownManager::buildings && TownManager::buildings->townCenter && TownManager::buildings->townCenter->health) {
+        TownManager::buildings->townCenter->health->died.addOnce(this, &RiffwardenGame::onFountainDied);
+    }
 }
 
 void RiffwardenGame::fixWorldScale() {
+    // Everything of the match reads the loaded art's scale from here.
+    Game::textureScale = hearth::Textures::textureScale();
     // One unit is 330 art pixels in high definition; the tuning gives it as a part of the screen's height.
-    const double base = static_cast<double>(engine::toInt(BASE_UNIT_ART * hearth::Textures::textureScale()));
+    const double base = static_cast<double>(engine::toInt(BASE_UNIT_ART * Game::textureScale));
     const double fraction = GameModel::unitSize * (Game::mode == GameMode::ENDLESS ? ENDLESS_UNIT_FACTOR : 1);
     Game::scale = static_cast<double>(engine::toInt(Game::height * fraction)) / base;
     Game::setUnitSize(base * Game::scale);
@@ -118,6 +165,7 @@ void RiffwardenGame::buildLayers() {
     explodeLayer = makeLayer(world, "deathLayer");
     groundTopLayer = makeLayer(world);
     itemsLayer = makeLayer(world, "ItemsLayer");
+    sizeWorld();
     unitsSpawnLayer = makeLayer(world);
     bottomParticleLayer = makeLayer(world);
     unitsLayer = makeLayer(world, "UnitsLayer", LAYER_ALPHA);
@@ -199,34 +247,106 @@ void RiffwardenGame::jolt(double dx, double dy) {
 }
 
 void RiffwardenGame::buildGround() {
-    // The world's size until the ground gives its own.
-    Game::world->body = Body::create(Game::world.get());
-    Game::world->body->setSize(Game::width, Game::height);
+    Ground::init();
+    Game::addEntity(Ground::entity, Game::worldSprite.get());
 }
 
-void RiffwardenGame::stopGround() {}
+void RiffwardenGame::sizeWorld() {
+    Game::world->body = Body::create(Game::world.get());
+    Game::world->body->setSize(Ground::width(), Ground::height());
+}
+
+void RiffwardenGame::stopGround() {
+    Ground::destroy();
+}
 
 void RiffwardenGame::buildHero() {
+    player = engine::make<Player>(false);
+    addEntity(player);
     Game::worldSprite->addChild(particleLayer);
-    camera = engine::make<Camera>(std::shared_ptr<Entity>(), Game::world);
+    camera = engine::make<Camera>(player, Game::world);
     camera->ignoreTarget = Game::mode == GameMode::ENDLESS;
 }
 
-void RiffwardenGame::buildHud() {}
+void RiffwardenGame::buildHud() {
+    _controls = engine::make<Controls>(this);
+    hud = engine::make<GameHud>(this, hudLayer.get(), std::weak_ptr<ControlsHost>(_controls));
+    hud->restartGameClicked.addOnce(this, &RiffwardenGame::onHudRestart);
+    hud->exitGameClicked.addOnce(this, &RiffwardenGame::onHudExit);
+}
 
-void RiffwardenGame::stopHud() {}
+void RiffwardenGame::onHudRestart() {
+    restartGameClicked.dispatch();
+}
 
-void RiffwardenGame::steerHero() {}
+void RiffwardenGame::onHudExit() {
+    exitGameClicked.dispatch();
+}
+
+void RiffwardenGame::stopHud() {
+    if (hud) {
+        hud->destroy();
+        engine::retire(std::move(hud));
+        hud.reset();
+    }
+    if (_controls) {
+        _controls->destroy();
+        engine::retire(std::move(_controls));
+        _controls.reset();
+    }
+}
+
+void RiffwardenGame::steerHero() {
+    Player& hero = *player;
+    const bool overlay = hud && hud->isOverlayOpen();
+    if (overlay || hero.headsBeBanging || hero.isSoloing() || hero.isVictorious) {
+        hero.setMoveTarget(0, 0);
+        return;
+    }
+    const auto& controls = hud ? hud->controls : nullptr;
+    if (controls && controls->enabled()) {
+        hero.setMoveTarget(controls->dx, controls->dy);
+        hero.walkFactor = walkFactorOf(controls->analogValue);
+    } else {
+        hero.setMoveTarget(0, 0);
+    }
+    const bool square = Game::mode == GameMode::NORMAL && hearth::DeviceUtils::isSquarescreen();
+    Camera::offsetX = square ? SQUARE_CAMERA_OFFSET_X : CAMERA_OFFSET_X;
+    Camera::offsetY = 0;
+}
+
+double RiffwardenGame::walkFactorOf(double analogValue) {
+    if (analogValue < WALK_DEAD_ZONE) {
+        return 0;
+    }
+    return std::clamp(analogValue, MIN_WALK_FACTOR, MAX_WALK_FACTOR);
+}
 
 void RiffwardenGame::updateFrame() {
+    if (player->isDead() && !endGamePending) {
+        scheduleEndGame();
+        if (player->state && !player->state->isCurrent(std::type_index(typeid(DeadState)))) {
+            player->state->changeState<DeadState>();
+        }
+        return;
+    }
     steerHero();
-    if (particleLayer->parent() != nullptr) {
+    if (player->view && player->view->sprite && player->view->sprite->parent() == unitsLayer.get()) {
         sortUnits();
+    } else {
+        // The hero is lifted out of the units for its solo: the particles still go over it.
+        Game::worldSprite->addChild(particleLayer);
     }
     camera->update();
     effects->update();
     // Slow motion does not slow the particles; the fast factor speeds them.
     Particles::update(Game::frameDelta / MS_PER_SECOND / Game::slowFactor);
+    Ground::update();
+    if (hud) {
+        hud->setNoteCount(player->noteCount);
+        hud->setGoldCount(GameModel::waveStats ? GameModel::waveStats->goldCollected : 0);
+        hud->update();
+    }
     Game::updateFrame();
     if (manager) {
         manager->update();
@@ -256,6 +376,8 @@ void RiffwardenGame::stop() {
         Game::stage->touched.remove(this, &RiffwardenGame::onTouch);
     }
     Game::stage = nullptr;
+    resumeRequested.removeAll();
+    // The hero is read after its end; its memory goes with the turn.
     engine::retire(std::move(player));
     player.reset();
     Game::stop();

@@ -75,6 +75,12 @@ public:
     /// The hero or the fountain has died: the death music, then the game over in game time. Once a match.
     void scheduleEndGame();
 
+    /// The hero's walk strength for the controls' analog value: none in the dead zone, else within its range.
+    static double walkFactorOf(double analogValue);
+
+    /// A back while the match is paused: the host resumes it from its dialog.
+    engine::Signal<> resumeRequested;
+
     /// The end is scheduled; set together with `isEnding`.
     bool endGamePending = false;
 
@@ -108,7 +114,10 @@ protected:
 private:
     void fixWorldScale();
     void buildLayers();
+    class Controls;
+
     void buildGround();
+    void sizeWorld();
     void buildHero();
     void buildHud();
     void stopGround();
@@ -121,6 +130,8 @@ private:
     void onHudRestart();
     void onHudExit();
     void jolt(double dx, double dy);
+    std::shared_ptr<Controls> _controls;
+
     static std::shared_ptr<engine::Sprite> makeLayer(engine::DisplayObjectContainer& parent, const char* name = "",
                                                      double alpha = 1);
 };

@@ -16,6 +16,10 @@
 #include "hearth/focus/RollOverHandler.h"
 #include "hearth/ui/GpuButton.h"
 
+namespace engine {
+class TouchEvent;
+}
+
 namespace game {
 
 class AbstractScoreboard;
@@ -81,6 +85,7 @@ private:
     void onControllerRemoved();
     void onSummonActivated(bool active);
     void onSettingsTriggered();
+    void onSettingsTouched(engine::TouchEvent& event);
 
     static inline GameHud* _instance = nullptr;
 

@@ -37,8 +37,8 @@ void GemCounter::init() {
     _gemOn = hearth::Textures::getImage("hud/gem-on");
     addChild(_gemOff);
     addChild(_gemOn);
-    _noteText = hearth::GpuText::getRegular(TEXT_WIDTH * _width, TEXT_SIZE * _width, Colors::NOTE_BLUE,
-                                           engine::HAlign::Center);
+    _noteText =
+        hearth::GpuText::getRegular(TEXT_WIDTH * _width, TEXT_SIZE * _width, Colors::NOTE_BLUE, engine::HAlign::Center);
     _noteText->setText("0");
     _textLayer->addChild(_noteText);
     setSize(engine::toInt(_width), 0);

@@ -84,7 +84,7 @@ double textWidth(engine::TextField& text) {
 }  // namespace
 
 SoloRequests& SoloButtons::requests() {
-    static SoloRequests instance = SoloRequests::director();
+    static SoloRequests instance;
     return instance;
 }
 
@@ -242,8 +242,8 @@ void SoloButtons::applyMode() {
         card->setShown(!survival);
     }
     _bottomLayer->setVisible(!endless);
-    for (engine::DisplayObject* part : std::initializer_list<engine::DisplayObject*>{
-             _noteText.get(), _noteIcon.get(), notesBg.get(), _waveText.get()}) {
+    for (engine::DisplayObject* part : std::initializer_list<engine::DisplayObject*>{_noteText.get(), _noteIcon.get(),
+                                                                                     notesBg.get(), _waveText.get()}) {
         if (part != nullptr) {
             part->setVisible(!endless);
         }
@@ -410,8 +410,8 @@ void SoloButtons::checkButtons() {
         // Until the first count arrives every button is empty.
         const double notes = _noteCount.value_or(0);
         for (const auto& button : _buttons) {
-            const bool isCard = std::find(_powerSoloButtons.begin(), _powerSoloButtons.end(), button) ==
-                                _powerSoloButtons.end();
+            const bool isCard =
+                std::find(_powerSoloButtons.begin(), _powerSoloButtons.end(), button) == _powerSoloButtons.end();
             const bool allowed = isCard ? _enableSummonSolos : _enablePowerSolos;
             const double cost = button->gem()->minNotes();
             const double fill = !allowed ? 0 : cost <= 0 ? 1 : std::min(1.0, notes / cost);
@@ -555,9 +555,11 @@ void SoloButtons::updateControllerIcons(bool modifiedLayout) {
             engine::Image& icon = *icons[i];
             if (_controllerMode) {
                 const SoloButton& card = *_unitButtons[i];
-                icon.setPosition(card.x() + card.buttonWidth() - 0.85 * icon.width(), F.y() + F.height() - icon.height());
+                icon.setPosition(card.x() + card.buttonWidth() - 0.85 * icon.width(),
+                                 F.y() + F.height() - icon.height());
             } else {
-                icon.setPosition(F.x() + F.width() - icon.width(), F.y() + (0.23 * static_cast<double>(i + 1)) * F.height());
+                icon.setPosition(F.x() + F.width() - icon.width(),
+                                 F.y() + (0.23 * static_cast<double>(i + 1)) * F.height());
             }
         }
         return;
@@ -573,8 +575,7 @@ void SoloButtons::updateControllerIcons(bool modifiedLayout) {
     if (unit1) {
         _triggerButtonIcon->setX(unit1->x() - 1.2 * _triggerButtonIcon->width());
     }
-    _triggerButtonIcon->setY(_controllerMode ? stunButton->y()
-                                             : stunButton->y() - 1.5 * _triggerButtonIcon->height());
+    _triggerButtonIcon->setY(_controllerMode ? stunButton->y() : stunButton->y() - 1.5 * _triggerButtonIcon->height());
 }
 
 void SoloButtons::greyIcons() {
@@ -620,8 +621,8 @@ void SoloButtons::hideBottom(bool value) {
 
 void SoloButtons::highlightNotes(bool value) {
     const double alpha = value ? DIM_ALPHA : 1;
-    for (engine::DisplayObject* part : std::initializer_list<engine::DisplayObject*>{
-             _coinText.get(), _coinIcon.get(), _waveText.get()}) {
+    for (engine::DisplayObject* part :
+         std::initializer_list<engine::DisplayObject*>{_coinText.get(), _coinIcon.get(), _waveText.get()}) {
         if (part != nullptr) {
             part->setAlpha(alpha);
         }

@@ -33,7 +33,7 @@ class SoloButton;
 class SoloUnitButton;
 class StunSoloButton;
 
-/// Where accepted presses go: the match director's solo operations. Tests put recorders here.
+/// Where accepted presses go: the match director's solo operations, which the HUD puts here when it is built.
 struct SoloRequests {
     std::function<void(const std::string& type, const engine::DisplayObject* button)> powerSolo;
     std::function<void(const std::string& type, const engine::DisplayObject* button)> summonSolo;
@@ -45,7 +45,7 @@ struct SoloRequests {
 
 class SoloButtons : public hearth::SizableGpuView, public SoloPanel {
 public:
-    /// Where the panel's presses go; the director's unless replaced.
+    /// Where the panel's presses go; nowhere until a HUD is built.
     static SoloRequests& requests();
 
     SoloButtons(double buttonSize, bool controllerAttached = false);

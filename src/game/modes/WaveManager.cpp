@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Timers.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
@@ -24,6 +25,7 @@ constexpr double INSANE_GOLEM_HITS = 0.5;
 constexpr double INSANE_FLOATER_HITS = 2;
 constexpr int TOP_LANE = 0;
 constexpr int BOTTOM_LANE = 2;
+constexpr int LANES = 3;
 
 void scaleHits(BaseUnit& unit, double factor) {
     if (unit.health) {
@@ -48,12 +50,19 @@ void WaveManager::init() {
     _currentWave.reset();
     _pool.clear();
     _released.clear();
-    _currentWaveIndex = _startWaveIndex - 1;
+    setIndex(_startWaveIndex - 1);
     _state = IDLE;
 }
 
+void WaveManager::setIndex(int index) {
+    // The model tells the units' wave scaling and the match's statistics where the match stands.
+    _currentWaveIndex = index;
+    GameModel::match.currentWaveIndex = index;
+    GameModel::match.day2Mode = day2Mode;
+}
+
 void WaveManager::start() {
-    _currentWaveIndex = _startWaveIndex - 1;
+    setIndex(_startWaveIndex - 1);
     if (!_scope) {
         resetScope();
     }
@@ -70,6 +79,8 @@ void WaveManager::destroy() {
     _nextPacedTime = 0;
     _pool.clear();
     _released.clear();
+    // Nothing of this match's waves moves until the next match reads its own.
+    _state = IDLE;
 }
 
 void WaveManager::resetScope() {
@@ -105,7 +116,7 @@ std::optional<std::string> WaveManager::getWaveBonus(int index) {
 
 void WaveManager::startNextWave(int forcedWave) {
     if (forcedWave > 0) {
-        _currentWaveIndex = forcedWave - 1;
+        setIndex(forcedWave - 1);
     }
     const int next = listPosition(_currentWaveIndex + 1);
     if (next >= static_cast<int>(_waves.size())) {
@@ -124,7 +135,7 @@ void WaveManager::startNextWave(int forcedWave) {
         return;
     }
     _state = SENDING;
-    ++_currentWaveIndex;
+    setIndex(_currentWaveIndex + 1);
     engine::log("[WaveManager] Starting Wave: {}", _currentWaveIndex);
     _currentWave = _waves[static_cast<std::size_t>(next)];
     if (engine::isSet(_currentWave->forcedGameSpeed)) {
@@ -233,15 +244,17 @@ void WaveManager::pruneReleased() {
 }
 
 void WaveManager::sendUnit(const std::string& type, double lane, bool delayedUnit) {
-    if (!engine::isSet(lane)) {
-        lane = -1;
+    const bool insane = GameModel::isGameInsane();
+    if (!engine::isSet(lane) || lane == -1) {
+        // Drawn here when the ogre's golem must share it.
+        lane = insane && type == EnemyTypes::OGRE ? engine::random().nextInt(LANES) : -1;
     }
     const std::shared_ptr<BaseUnit> unit = TownManager::addEnemy(type);
     TownManager::positionEnemyByLane(*unit, lane);
     if (delayedUnit) {
         _released.push_back(unit);
     }
-    if (!GameModel::isGameInsane()) {
+    if (!insane) {
         return;
     }
     // An insane campaign's bosses come with company, or tougher.

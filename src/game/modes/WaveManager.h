@@ -94,6 +94,7 @@ private:
     static void completeWave(bool last);
     /// A new owner for the wall timers, the old one's timers ended.
     static void resetScope();
+    static void setIndex(int index);
 
     static inline std::string _state = IDLE;
     static inline int _startWaveIndex = 0;

@@ -231,10 +231,11 @@ void Ground::addCorpse(const std::shared_ptr<Entity>& corpse) {
     if (!corpse || !corpse->view || !corpse->view->sprite || !corpses) {
         return;
     }
-    corpses->addChild(corpse->view->sprite);
-    if (std::find(corpseList.begin(), corpseList.end(), corpse) == corpseList.end()) {
-        corpseList.push_back(corpse);
+    if (std::find(corpseList.begin(), corpseList.end(), corpse) != corpseList.end()) {
+        return;
     }
+    corpses->addChild(corpse->view->sprite);
+    corpseList.push_back(corpse);
 }
 
 void Ground::destroy() {

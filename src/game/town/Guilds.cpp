@@ -77,28 +77,19 @@ void MagesGuild::create(ViewClass viewClass) {
     closedEyes = hearth::Textures::getImage("magiccastle_eyesclosed");
     closedEyes->setVisible(false);
     view->sprite->addChild(closedEyes);
+    // The blinker holds the eyes weakly: it may outlive the hall by a call.
+    std::weak_ptr<engine::Image> eyes = closedEyes;
+    auto show = [eyes](bool shut) {
+        if (auto picture = eyes.lock()) {
+            picture->setVisible(shut);
+        }
+    };
+    eyeBlinker = engine::make<EyeBlinker>([show] { show(true); }, [show] { show(false); });
 }
 
 void MagesGuild::update() {
     GuildHall::update();
-    if (!eyeBlinker && closedEyes) {
-        // The blinker holds its eyes weakly through the hall, which outlives none of its calls.
-        std::weak_ptr<engine::Image> eyes = closedEyes;
-        eyeBlinker = engine::make<EyeBlinker>(
-            [eyes] {
-                if (auto shut = eyes.lock()) {
-                    shut->setVisible(true);
-                }
-            },
-            [eyes] {
-                if (auto shut = eyes.lock()) {
-                    shut->setVisible(false);
-                }
-            });
-    }
-    if (eyeBlinker) {
-        eyeBlinker->update();
-    }
+    eyeBlinker->update();
 }
 
 void MagesGuild::destroy() {

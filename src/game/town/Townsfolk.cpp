@@ -127,9 +127,11 @@ void Townsperson::addPowerup() {
         }
     });
     entityCreated.dispatch(pickup, nullptr);
-    if (TownManager::powerupList) {
-        TownManager::powerupList->push_back(pickup);
-    }
+    // The list is replaced, not grown in place, as readers may be walking the old one.
+    auto list = TownManager::powerupList ? std::make_shared<PowerupList>(*TownManager::powerupList)
+                                         : std::make_shared<PowerupList>();
+    list->push_back(pickup);
+    TownManager::powerupList = list;
 }
 
 void Townsperson::destroy() {
@@ -273,9 +275,13 @@ void Forest::create(ViewClass) {
 
 void Forest::addTreeTops() {
     auto topHalf = [this](const std::shared_ptr<engine::Image>& picture, double x, double y) {
-        auto crown = engine::make<engine::Image>(picture->texture());
-        crown->setTexCoords({0, 0, 1, 0.5});
-        crown->setHeight(crown->height() / 2);
+        // The upper half of the untrimmed picture: the stored rows above its middle, framed as that half.
+        const auto& whole = picture->texture();
+        const engine::Point margin = whole->trimOffset();
+        const double half = whole->height() / 2;
+        const double rows = std::clamp(half - margin.y, 0.0, whole->regionHeight());
+        auto crown = engine::make<engine::Image>(engine::Texture::region(
+            whole, {0, 0, whole->regionWidth(), rows}, engine::Rect{-margin.x, -margin.y, whole->width(), half}));
         crown->setScale(COUNTER_SCALE * Game::scale);
         crown->setPosition(x, y);
         if (topLayer != nullptr) {

@@ -11,6 +11,7 @@
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
 #include "game/dialogs/PauseDialog.h"
+#include "game/hud/GameHud.h"
 #include "game/model/Colors.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
@@ -161,6 +162,7 @@ void MatchScreen::startGame() {
     game::Sounds::updateMutes();
     game::Sounds::playMusic(game::Sounds::MUSIC_NORMAL, engine::Ms{MUSIC_DELAY}, 1);
     _game->settingsClicked.add(this, &MatchScreen::showSettings);
+    _game->resumeRequested.add(this, &MatchScreen::onResumeRequested);
     _game->exitGameClicked.addOnce(this, &MatchScreen::endGame);
     _game->restartGameClicked.addOnce(this, &MatchScreen::restartGame);
     _game->ended.addOnce(this, &MatchScreen::onGameOver);
@@ -183,6 +185,10 @@ void MatchScreen::showSettings() {
     _settings->show();
 }
 
+void MatchScreen::onResumeRequested() {
+    _settings->resume();
+}
+
 void MatchScreen::resumeGame() {
     if (_game) {
         _game->pause(false);
@@ -199,6 +205,9 @@ void MatchScreen::onGameOver() {
     GameModel::logGameStats();
     _statsLogged = true;
     logEndAnalytics();
+    if (_game->hud) {
+        _game->hud->showGameOverPanels();
+    }
     // The review prompt takes the advert's place; it has no view of its own yet, so the advert check runs.
     checkIfAdTriggered();
 }

@@ -65,6 +65,7 @@ private:
     void onAddedToStage();
     void showSettings();
     void resumeGame();
+    void onResumeRequested();
     void onSkipTutorial();
     void onGameOver();
     void onGameWon();
