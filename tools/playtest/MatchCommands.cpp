@@ -6,10 +6,14 @@
 #include "app/Main.h"
 #include "game/core/Entity.h"
 #include "game/core/Game.h"
+#include "game/core/GameManager.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/dialogs/PauseDialog.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
+#include "game/modes/WaveManager.h"
+#include "game/town/TownManager.h"
+#include "game/units/hero/Player.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
@@ -21,6 +25,7 @@ using namespace std::chrono_literals;
 
 constexpr engine::Ms STEP = 50ms;
 constexpr engine::Ms PATIENCE = 60s;
+constexpr double DEADLY_HIT = 1e9;
 
 screens::MatchScreen* matchScreen() {
     return dynamic_cast<screens::MatchScreen*>(hearth::ViewManager::currentView().get());
@@ -104,6 +109,49 @@ void addMatchCommands(Driver& driver, app::Main& main) {
     registry.addField(
         "entities", [] { return ofMatch([](const game::RiffwardenGame& match) { return match.entities().size(); }); });
     registry.addField("liveEntities", [] { return game::Entity::liveCount(); });
+    registry.addField("notes", [] {
+        return ofMatch([](const game::RiffwardenGame& match) { return match.player ? match.player->noteCount : 0; });
+    });
+    registry.addField("soloing", [] {
+        return ofMatch([](const game::RiffwardenGame& match) { return match.player && match.player->isSoloing(); });
+    });
+    registry.addField("heroDead", [] {
+        return ofMatch([](const game::RiffwardenGame& match) { return match.player && match.player->isDead(); });
+    });
+    registry.addField("followers", [] {
+        return ofMatch([](const game::RiffwardenGame&) {
+            return game::TownManager::followers ? game::TownManager::followers->size() : 0;
+        });
+    });
+    registry.addField("stacked", [] {
+        return ofMatch([](const game::RiffwardenGame&) { return game::GameManager::summonSoloStack().size(); });
+    });
+    registry.addField("wave", [] {
+        return ofMatch([](const game::RiffwardenGame&) { return game::WaveManager::currentWaveIndex(); });
+    });
+    // Developer's shortcuts: the hero falls at once; the wave's enemies fall and none are left to come.
+    registry.addCommand("wave", [](const Args& args) {
+        if (args.size() != 1 || args[0] != "skip") {
+            return false;
+        }
+        if (runningMatch() == nullptr) {
+            throw Failure("wave skip: no match runs");
+        }
+        game::WaveManager::skipWave();
+        return true;
+    });
+    registry.addCommand("hero", [](const Args& args) {
+        if (args.size() != 1 || args[0] != "die") {
+            return false;
+        }
+        game::RiffwardenGame* match = runningMatch();
+        if (match == nullptr || !match->player) {
+            throw Failure("hero die: no match runs");
+        }
+        game::Player::setIsInvincible(false);
+        match->player->hitUnit(DEADLY_HIT);
+        return true;
+    });
     registry.addCommand("match", [&driver](const Args& args) { return goToMatch(driver, args); });
 }
 

@@ -1,12 +1,21 @@
 #include "game/core/Experience.h"
 
+#include "engine/core/Numbers.h"
+#include "game/core/Body.h"
 #include "game/core/Game.h"
+#include "game/core/RiffwardenGame.h"
+#include "game/effects/BatFloaty.h"
 #include "game/model/FollowerTypes.h"
 #include "game/model/GameMode.h"
 #include "game/model/UnitProps.h"
 #include "game/units/BaseUnit.h"
+#include "hearth/textures/Textures.h"
 
 namespace game {
+
+namespace {
+constexpr const char* LEVEL_UP = "inGame/LEVELUP";
+}  // namespace
 
 void Experience::setLevel(int value) {
     if (value != _level) {
@@ -28,7 +37,18 @@ void Experience::addXp(int value) {
     }
     if (reached > _level) {
         setLevel(reached);
+        showLevelUp();
     }
+}
+
+void Experience::showLevelUp() const {
+    RiffwardenGame* match = RiffwardenGame::current();
+    if (match == nullptr || unit == nullptr || !unit->body) {
+        return;
+    }
+    match->addEntity(engine::make<BatFloaty>(hearth::Textures::getTexture(LEVEL_UP), unit->body->midX(),
+                                             static_cast<int>(engine::toInt(unit->body->y)), 1, false),
+                     match->particleLayer.get());
 }
 
 }  // namespace game

@@ -51,6 +51,9 @@ public:
     engine::Signal<> levelUnlocked;
 
 private:
+    /// The "level up" word over the follower's head.
+    void showLevelUp() const;
+
     int _level = 0;
 };
 

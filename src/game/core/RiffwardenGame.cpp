@@ -29,9 +29,9 @@
 #include "game/town/Ground.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
+#include "game/units/BaseUnit.h"
 #include "game/units/hero/Player.h"
 #include "game/units/states/DeadState.h"
-#include "game/units/BaseUnit.h"
 #include "hearth/Delay.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/textures/Textures.h"
@@ -140,8 +140,10 @@ void RiffwardenGame::start() {
 }
 
 void RiffwardenGame::fixWorldScale() {
+    // Everything of the match reads the loaded art's scale from here.
+    Game::textureScale = hearth::Textures::textureScale();
     // One unit is 330 art pixels in high definition; the tuning gives it as a part of the screen's height.
-    const double base = static_cast<double>(engine::toInt(BASE_UNIT_ART * hearth::Textures::textureScale()));
+    const double base = static_cast<double>(engine::toInt(BASE_UNIT_ART * Game::textureScale));
     const double fraction = GameModel::unitSize * (Game::mode == GameMode::ENDLESS ? ENDLESS_UNIT_FACTOR : 1);
     Game::scale = static_cast<double>(engine::toInt(Game::height * fraction)) / base;
     Game::setUnitSize(base * Game::scale);

@@ -5,6 +5,7 @@
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/Physics.h"
+#include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
 #include "game/core/View.h"
 #include "game/core/Weapon.h"
@@ -101,6 +102,9 @@ void GroundMissileEffect::explode() {
     auto smash = engine::make<GroundSmashEffect>(engine::Point{head.x, head.y - _size / 2.0}, _size * SMASH_SIZE,
                                                  _weapon, targets);
     entityCreated.dispatch(smash, view->sprite->parent());
+    if (RiffwardenGame* match = RiffwardenGame::current()) {
+        match->shake();
+    }
     Sounds::play(Sounds::FX_OGRE_SMASH, SMASH_VOLUME);
     destroy();
 }

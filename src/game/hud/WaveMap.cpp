@@ -25,6 +25,7 @@ constexpr double STRIP_RIGHT = 0.97;
 constexpr double START_X = 0.46;  // the current icon's left edge, in background widths
 constexpr double PARKED = -1.1;   // background heights: above the screen before the first show
 constexpr double HIDDEN = -3;
+constexpr double DAVU_Y = 0.2;            // of the background's height
 constexpr double STRIP_BELOW_DAVU = 0.7;  // of the figure's height
 constexpr double LINE_BELOW = 0.3;        // icon widths below the strip's top
 constexpr engine::Ms DROP_IN{700};
@@ -103,13 +104,19 @@ void WaveMap::updateLayout() {
     const double scale = _bg->scaleX();
     const double w = _bg->width();
     const double h = _bg->height();
-    setSize(viewWidth(), engine::toInt(h));
+    // The height follows from the width; taking it lays the view out once more, with nothing left to change.
+    if (viewHeight() != engine::toInt(h)) {
+        setSize(viewWidth(), engine::toInt(h));
+        return;
+    }
     setY(PARKED * h);
     _bonusDropdown->setWidth(viewWidth());
     _statsDropdown->setWidth(viewWidth());
 
     _davu->setScale(scale);
     _davu->setX((w - _davu->width()) / 2);
+    // Below the title, so that the strip runs across the board's middle.
+    _davu->setY(DAVU_Y * h);
     _stripLayer->setClipRect(engine::Rect{STRIP_LEFT * w, 0, (STRIP_RIGHT - STRIP_LEFT) * w, h});
     _strip->setScale(scale);
     _strip->setY(_davu->y() + STRIP_BELOW_DAVU * _davu->height());

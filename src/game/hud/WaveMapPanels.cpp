@@ -44,8 +44,8 @@ constexpr double COUNT_SIZE = 0.22;
 constexpr double LABEL_SIZE = 0.1;
 constexpr double WAVE_SIZE = 0.12;
 constexpr double TEXT_SIDE = 0.1;  // w from each side
-constexpr double COUNT_Y = 0.42;
-constexpr double LABEL_Y = 0.66;
+constexpr double COUNT_Y = 0.55;
+constexpr double LABEL_Y = 0.8;
 
 // The bonus panel.
 constexpr double UNIT_BAND_TOP = 0.22;
@@ -143,7 +143,11 @@ void WaveMapStatsPanel::updateLayout() {
     _bg->setScaleY(_bg->scaleX());
     const double w = _bg->width();
     const double h = _bg->height();
-    setSize(viewWidth(), engine::toInt(h));
+    // The height follows from the width; taking it lays the view out once more, with nothing left to change.
+    if (viewHeight() != engine::toInt(h)) {
+        setSize(viewWidth(), engine::toInt(h));
+        return;
+    }
     for (const auto& image : {_stats, _banner, _newBest}) {
         image->setScale(_bg->scaleX());
     }
@@ -207,7 +211,8 @@ void WaveMapStatsPanel::show(int y) {
     });
 
     const int wave = WaveManager::currentWaveIndex();
-    _waveText->setText("Wave " + std::to_string(wave + 1));
+    // Before the first wave the map stands on the first, and so does the banner.
+    _waveText->setText("Wave " + std::to_string(std::max(wave, 0) + 1));
     _newBest->setVisible(false);
     if (GameModel::deathWave() < wave) {
         GameModel::setDeathWave(wave);
@@ -294,7 +299,11 @@ void WaveMapBonusPanel::init() {
 void WaveMapBonusPanel::updateLayout() {
     _bg->setWidth(viewWidth());
     _bg->setScaleY(_bg->scaleX());
-    setSize(viewWidth(), engine::toInt(_bg->height()));
+    // The height follows from the width; taking it lays the view out once more, with nothing left to change.
+    if (viewHeight() != engine::toInt(_bg->height())) {
+        setSize(viewWidth(), engine::toInt(_bg->height()));
+        return;
+    }
     const double w = viewWidth();
     const double h = _bg->height();
     _unitLayer->setClipRect(

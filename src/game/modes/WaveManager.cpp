@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Timers.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
@@ -24,6 +25,7 @@ constexpr double INSANE_GOLEM_HITS = 0.5;
 constexpr double INSANE_FLOATER_HITS = 2;
 constexpr int TOP_LANE = 0;
 constexpr int BOTTOM_LANE = 2;
+constexpr int LANES = 3;
 
 void scaleHits(BaseUnit& unit, double factor) {
     if (unit.health) {
@@ -77,6 +79,8 @@ void WaveManager::destroy() {
     _nextPacedTime = 0;
     _pool.clear();
     _released.clear();
+    // Nothing of this match's waves moves until the next match reads its own.
+    _state = IDLE;
 }
 
 void WaveManager::resetScope() {
@@ -240,15 +244,17 @@ void WaveManager::pruneReleased() {
 }
 
 void WaveManager::sendUnit(const std::string& type, double lane, bool delayedUnit) {
-    if (!engine::isSet(lane)) {
-        lane = -1;
+    const bool insane = GameModel::isGameInsane();
+    if (!engine::isSet(lane) || lane == -1) {
+        // Drawn here when the ogre's golem must share it.
+        lane = insane && type == EnemyTypes::OGRE ? engine::random().nextInt(LANES) : -1;
     }
     const std::shared_ptr<BaseUnit> unit = TownManager::addEnemy(type);
     TownManager::positionEnemyByLane(*unit, lane);
     if (delayedUnit) {
         _released.push_back(unit);
     }
-    if (!GameModel::isGameInsane()) {
+    if (!insane) {
         return;
     }
     // An insane campaign's bosses come with company, or tougher.

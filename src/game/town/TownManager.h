@@ -37,10 +37,12 @@ public:
     enum class Guild { Fighters, Mages };
 
     struct FollowerKind {
-        Guild guild = Guild::Fighters;
         /// Builds the follower at its shop level.
         std::function<std::shared_ptr<BaseUnit>(int level)> make;
     };
+    /// The mages' kinds (the black mage, healer, wizard, tank, necromancer and voodoo) are the college's; every
+    /// other kind is the barracks'.
+    static Guild guildOf(const std::string& kind);
     /// What the per-mode tuning of an enemy depends on besides its id.
     enum class EnemyFamily { Goblin, Imp, Skeleton, Beholder, Varo, Kamikaze, Ogre, FireGolem, FloaterBoss, Rex };
     struct EnemyKind {

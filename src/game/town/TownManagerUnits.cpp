@@ -1,6 +1,7 @@
 // The town's two unit factories and what they tune per mode, the roof guards and the lanes.
 
 #include <cmath>
+#include <set>
 
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
@@ -79,7 +80,7 @@ double u() {
     return Game::unitSize();
 }
 
-GuildHall* guildOf(TownManager::Guild guild) {
+GuildHall* guildHall(TownManager::Guild guild) {
     const auto& town = TownManager::buildings;
     if (!town) {
         return nullptr;
@@ -123,11 +124,9 @@ bool isBossFamily(TownManager::EnemyFamily family) {
     return family == F::Ogre || family == F::FireGolem || family == F::FloaterBoss || family == F::Rex;
 }
 
-}  // namespace
-
 template <class T>
-TownManager::FollowerKind follower(TownManager::Guild guild) {
-    return {guild, [](int level) -> std::shared_ptr<BaseUnit> { return engine::make<T>(level); }};
+TownManager::FollowerKind follower() {
+    return {[](int level) -> std::shared_ptr<BaseUnit> { return engine::make<T>(level); }};
 }
 
 template <class T, int LEVEL>
@@ -135,13 +134,21 @@ TownManager::EnemyKind enemy(TownManager::EnemyFamily family) {
     return {family, []() -> std::shared_ptr<BaseUnit> { return engine::make<T>(LEVEL); }};
 }
 
+}  // namespace
+
 std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
-    using G = Guild;
     static std::map<std::string, FollowerKind> kinds = {
-        {FollowerTypes::ARCHER, follower<Archer>(G::Fighters)},
-        {FollowerTypes::BRAWLER, follower<Brawler>(G::Fighters)},
+        {FollowerTypes::ARCHER, follower<Archer>()},
+        {FollowerTypes::BRAWLER, follower<Brawler>()},
     };
     return kinds;
+}
+
+TownManager::Guild TownManager::guildOf(const std::string& kind) {
+    static const std::set<std::string> mages = {FollowerTypes::BLACK_MAGE,  FollowerTypes::HEALER,
+                                                FollowerTypes::WIZARD,      FollowerTypes::TANK,
+                                                FollowerTypes::NECROMANCER, FollowerTypes::VOODOO};
+    return mages.contains(kind) ? Guild::Mages : Guild::Fighters;
 }
 
 std::map<std::string, TownManager::EnemyKind>& TownManager::enemyKinds() {
@@ -163,11 +170,10 @@ std::shared_ptr<BaseUnit> TownManager::addFollower(const std::string& type, bool
     if (found == followerKinds().end() || !found->second.make) {
         throw engine::Error("No unit found for this type: " + type);
     }
-    const FollowerKind& kind = found->second;
     const bool survival = Game::mode == GameMode::SURVIVAL;
     const auto shopItem = GameModel::getShopItemByFollower(type);
     const int level = survival ? SURVIVAL_LEVEL : shopItem ? shopItem->currentLevel : 1;
-    const std::shared_ptr<BaseUnit> unit = kind.make(level);
+    const std::shared_ptr<BaseUnit> unit = found->second.make(level);
     unit->targets = enemies;
     if (guardDuty) {
         unit->changeState<FollowerGuardState>();
@@ -175,7 +181,7 @@ std::shared_ptr<BaseUnit> TownManager::addFollower(const std::string& type, bool
         followers->push_back(unit);
         unit->group = followers;
         if (buildings && buildings->magesGuild && buildings->fightersGuild) {
-            comeOutOfGuild(*unit, kind.guild);
+            comeOutOfGuild(*unit, guildOf(type));
         }
     }
     if (survival) {
@@ -199,7 +205,7 @@ std::shared_ptr<BaseUnit> TownManager::addFollower(const std::string& type, bool
 }
 
 void TownManager::comeOutOfGuild(BaseUnit& unit, Guild guild) {
-    GuildHall* hall = guildOf(guild);
+    GuildHall* hall = guildHall(guild);
     hall->openDoor();
     const Body& door = *hall->body;
     const double x = door.width * 0.5 - u() * engine::random().next() * DOOR_SPREAD;
@@ -332,11 +338,10 @@ void TownManager::postRoofGuards() {
 }
 
 void TownManager::postRoofGuard(const std::string& kind, double xShare, double yShare, double scale) {
-    const auto found = followerKinds().find(kind);
-    if (found == followerKinds().end()) {
+    if (!followerKinds().contains(kind)) {
         return;
     }
-    GuildHall* hall = guildOf(found->second.guild);
+    GuildHall* hall = guildHall(guildOf(kind));
     if (hall == nullptr) {
         return;
     }

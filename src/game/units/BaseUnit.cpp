@@ -59,6 +59,44 @@ constexpr int IDLE_RANDOM_START = 450;  // clip ms
 constexpr double MOVING = 0.01;         // |vx| + |vy| above which a unit faces the way it runs
 constexpr double STUN_DRAG = 0.9;
 constexpr double BOOST_SHARE = 0.5;  // of the hero's speed buff that reaches shots and cooldowns
+constexpr double SPREAD_BASE = 0.9;  // of the damage, plus up to SPREAD_RANGE at random
+constexpr double SPREAD_RANGE = 0.2;
+constexpr double CRIT_WORD_PAUSE = 1000;  // game ms between two critical words on a unit
+constexpr double BLOOD_PAUSE = 500;       // game ms between two blood splats on a unit
+constexpr double CRIT_WORD_RISE = 0.35;   // unit sizes above the hit point
+constexpr double CRIT_WORD_SCALE = 0.65;
+constexpr double EXPLOSIVE_BLOOD_HEIGHT = 0.8;  // of the body's height, from its top
+constexpr double BRAWLER_PUSH_CHANCE = 0.05;
+
+// The word a critical blow shows, by the attacker's data id; any other attacker thuds.
+struct CriticalWord {
+    const std::string& attacker;
+    const char* texture;
+};
+const CriticalWord CRITICAL_WORDS[] = {
+    {FollowerTypes::BLACK_MAGE, "inGame/BOOM"}, {FollowerTypes::ARCHER, "inGame/PSHK"},
+    {FollowerTypes::NINJA, "inGame/PSHK"},      {FollowerTypes::VOODOO, "inGame/PSHK"},
+    {FollowerTypes::WIZARD, "inGame/BZZT"},     {FollowerTypes::STORM_KNIGHT, "inGame/BZZT"},
+};
+constexpr const char* DEFAULT_CRITICAL_WORD = "inGame/THUD";
+
+const char* criticalWord(const std::string& attacker) {
+    for (const auto& word : CRITICAL_WORDS) {
+        if (word.attacker == attacker) {
+            return word.texture;
+        }
+    }
+    return DEFAULT_CRITICAL_WORD;
+}
+
+bool isPartyMember(const std::string& type) {
+    return type == UnitTypes::FOLLOWER || type == UnitTypes::PLAYER;
+}
+
+// Survival has no town to guard, and a fallen fountain leaves only the hero.
+bool everyoneHuntsTheHero() {
+    return Game::mode == GameMode::SURVIVAL || (TownManager::buildings && TownManager::buildings->isFountainDead());
+}
 }  // namespace
 
 const std::string& unitTypeOf(const Entity* entity) {
@@ -279,13 +317,6 @@ double BaseUnit::walkSpeed() const {
 double BaseUnit::runSpeed() const {
     return Game::moveSpeed * props->runSpeed * slowFactor();
 }
-
-namespace {
-// Survival has no town to guard, and a fallen fountain leaves only the hero.
-bool everyoneHuntsTheHero() {
-    return Game::mode == GameMode::SURVIVAL || (TownManager::buildings && TownManager::buildings->isFountainDead());
-}
-}  // namespace
 
 bool BaseUnit::canSeePlayer() const {
     if (everyoneHuntsTheHero()) {
@@ -556,35 +587,6 @@ void BaseUnit::checkVisible() {
 
 // -- Blows, stuns, healing and death.
 
-namespace {
-constexpr double SPREAD_BASE = 0.9;  // of the damage, plus up to SPREAD_RANGE at random
-constexpr double SPREAD_RANGE = 0.2;
-constexpr double CRIT_WORD_PAUSE = 1000;  // game ms between two critical words on a unit
-constexpr double BLOOD_PAUSE = 500;       // game ms between two blood splats on a unit
-constexpr double CRIT_WORD_RISE = 0.35;   // unit sizes above the hit point
-constexpr double CRIT_WORD_SCALE = 0.65;
-constexpr double EXPLOSIVE_BLOOD_HEIGHT = 0.8;  // of the body's height, from its top
-constexpr double BRAWLER_PUSH_CHANCE = 0.05;
-
-// The word a critical blow shows, by the attacker's data id.
-const char* criticalWord(const std::string& attacker) {
-    if (attacker == FollowerTypes::BLACK_MAGE) {
-        return "inGame/BOOM";
-    }
-    if (attacker == FollowerTypes::ARCHER || attacker == FollowerTypes::NINJA || attacker == FollowerTypes::VOODOO) {
-        return "inGame/PSHK";
-    }
-    if (attacker == FollowerTypes::WIZARD || attacker == FollowerTypes::STORM_KNIGHT) {
-        return "inGame/BZZT";
-    }
-    return "inGame/THUD";
-}
-
-bool isPartyMember(const std::string& type) {
-    return type == UnitTypes::FOLLOWER || type == UnitTypes::PLAYER;
-}
-}  // namespace
-
 bool BaseUnit::hitUnit(double physical, Entity* attacker, Bullet* bullet, bool critical) {
     // Pinned: the blow may end the unit.
     auto pinned = self();
@@ -621,11 +623,11 @@ bool BaseUnit::hitUnit(double physical, Entity* attacker, Bullet* bullet, bool c
         const auto* shooter = dynamic_cast<const BaseUnit*>(attacker);
         const std::string& kind = shooter != nullptr && shooter->props ? shooter->props->type : std::string();
         if (RiffwardenGame* match = RiffwardenGame::current()) {
-            match->addEntity(engine::make<BatFloaty>(
-                                 hearth::Textures::getTexture(criticalWord(kind)), static_cast<int>(point.x),
-                                 static_cast<int>(engine::toInt(point.y - CRIT_WORD_RISE * Game::unitSize())),
-                                 CRIT_WORD_SCALE),
-                             match->particleLayer.get());
+            match->addEntity(
+                engine::make<BatFloaty>(hearth::Textures::getTexture(criticalWord(kind)), static_cast<int>(point.x),
+                                        static_cast<int>(engine::toInt(point.y - CRIT_WORD_RISE * Game::unitSize())),
+                                        CRIT_WORD_SCALE),
+                match->particleLayer.get());
         }
     }
     if (bullet != nullptr && Game::time - lastBloodSpurt > BLOOD_PAUSE) {

@@ -223,8 +223,9 @@ void BaseUnitView::lockCage(bool lock) {
         const double aspect = cageImage->quadHeight() > 0 ? cageImage->quadWidth() / cageImage->quadHeight() : 1;
         cageImage->setHeight(clipHeight);
         cageImage->setWidth(clipHeight * aspect);
-        cageImage->setPivot(static_cast<double>(engine::toInt(cageImage->width() / 2)),
-                            static_cast<double>(engine::toInt(cageImage->height() / 2)));
+        // Centred: the pivot is in the picture's own pixels, which its scale turns into the size shown.
+        cageImage->setPivot(static_cast<double>(engine::toInt(cageImage->quadWidth() / 2)),
+                            static_cast<double>(engine::toInt(cageImage->quadHeight() / 2)));
         const double bodyWidth = entity != nullptr && entity->body ? entity->body->width : 0;
         cageImage->setPosition(bodyWidth * CAGE_X * scale(), CAGE_Y * cageImage->height());
         return;

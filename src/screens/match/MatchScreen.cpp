@@ -7,10 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "engine/core/Timers.h"
 #include "game/core/Game.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
 #include "game/dialogs/PauseDialog.h"
+#include "game/hud/GameHud.h"
 #include "game/model/Colors.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
@@ -159,7 +161,8 @@ void MatchScreen::startGame() {
     _won = false;
     _game->start();
     game::Sounds::updateMutes();
-    game::Sounds::playMusic(game::Sounds::MUSIC_NORMAL, engine::Ms{MUSIC_DELAY}, 1);
+    // On the match's own timer, so that a match left within the second starts no music after it.
+    engine::after(_game.get(), engine::Ms{MUSIC_DELAY}, [] { game::Sounds::playMusic(game::Sounds::MUSIC_NORMAL); });
     _game->settingsClicked.add(this, &MatchScreen::showSettings);
     _game->resumeRequested.add(this, &MatchScreen::onResumeRequested);
     _game->exitGameClicked.addOnce(this, &MatchScreen::endGame);
@@ -204,6 +207,9 @@ void MatchScreen::onGameOver() {
     GameModel::logGameStats();
     _statsLogged = true;
     logEndAnalytics();
+    if (_game->hud) {
+        _game->hud->showGameOverPanels();
+    }
     // The review prompt takes the advert's place; it has no view of its own yet, so the advert check runs.
     checkIfAdTriggered();
 }

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/core/Camera.h"
+#include "game/core/Experience.h"
 #include "game/core/MatchFixture.h"
+#include "game/core/Sounds.h"
 #include "game/core/Weapon.h"
 #include "game/model/UnitTypes.h"
+#include "game/projectiles/Bullet.h"
 #include "game/units/UnitFixture.h"
 
 namespace game::test {
@@ -83,6 +89,108 @@ TEST_F(MatchTest, ABlowOnABuildingGoesThroughItsHealth) {
     weapon->critChance = 1;
     weapon->hitEntity(building);
     EXPECT_EQ(building->health->hits(), 16);
+}
+
+class TargetingTest : public UnitTest {
+protected:
+    void SetUp() override {
+        UnitTest::SetUp();
+        shooter = addUnit(UnitTypes::FOLLOWER);  // a range circle 100 px across, centred on (10, 10)
+        targets = std::make_shared<EntityList>();
+        shooter->targets = targets;
+        shooter->weapon->targets = targets;
+    }
+    void TearDown() override {
+        shooter.reset();
+        targets.reset();
+        UnitTest::TearDown();
+    }
+    std::shared_ptr<TestUnit> enemy(double x, double y = 0) {
+        auto made = addUnit(UnitTypes::ENEMY, x);
+        made->body->y = y;
+        targets->push_back(made);
+        return made;
+    }
+    std::size_t inRange(bool offscreen = false) {
+        const EntityList* found = shooter->weapon->getTargetsInRange(false, offscreen);
+        return found != nullptr ? found->size() : 0;
+    }
+
+    std::shared_ptr<TestUnit> shooter;
+    std::shared_ptr<EntityList> targets;
+};
+
+TEST_F(TargetingTest, TheRangeCircleStandsAtTheOwnersCornerPlusItsOffset) {
+    auto near = enemy(50);
+    enemy(200);
+    EXPECT_EQ(inRange(), 1U);
+    // The circle's offset counts from the owner's centre, so it reaches further right and down than left.
+    auto left = enemy(-90);
+    EXPECT_EQ(inRange(), 1U);
+    left->body->x = -40;
+    EXPECT_EQ(inRange(), 2U);
+
+    near->isVisible = false;
+    EXPECT_EQ(inRange(), 1U) << "an enemy off screen is out of reach";
+    EXPECT_EQ(inRange(true), 2U) << "unless the weapon aims off screen";
+    near->isVisible = true;
+    near->skipCollision = true;
+    EXPECT_EQ(inRange(), 1U);
+    near->skipCollision = false;
+
+    TownManager::innerBounds.width = PLAYFIELD + 40;  // the town ends at x = 40
+    EXPECT_EQ(inRange(), 1U) << "an enemy still walking in is out of reach";
+    TownManager::innerBounds.width = 2 * PLAYFIELD;
+
+    auto box = Body::create(shooter.get());
+    box->setSize(10, 10);
+    box->x = 40;  // from the centre: the box spans x 50 to 60
+    shooter->weapon->addHitArea(box);
+    shooter->weapon->addHitArea(box);
+    EXPECT_EQ(shooter->weapon->hitAreas.size(), 2U) << "an area is added once";
+    EXPECT_EQ(inRange(), 3U) << "a target is listed once per area that reaches it";
+    near->die();
+    EXPECT_EQ(inRange(), 1U);
+}
+
+TEST_F(TargetingTest, TheClosestLivingTargetIsFoundWithinTheDistanceAsked) {
+    Camera::bounds = Body::create(nullptr);
+    Camera::bounds->setSize(5000, 5000);
+    auto far = enemy(300);
+    auto near = enemy(-150, 40);
+    EXPECT_EQ(shooter->weapon->targetClosest(targets), nullptr) << "a distance of 0 finds nothing";
+    EXPECT_EQ(shooter->weapon->targetClosest(targets, 200), near);
+    EXPECT_EQ(shooter->weapon->closestTarget, near);
+    EXPECT_NEAR(shooter->weapon->angleToClosest, std::atan2(-40, 150), 1e-9);
+    EXPECT_EQ(shooter->weapon->targetClosest(targets, 100), nullptr) << "155 px is too far";
+    near->setIgnoreMe(true);
+    EXPECT_EQ(shooter->weapon->targetClosest(targets, -1), far) << "negative is any distance";
+    far->die();
+    EXPECT_EQ(shooter->weapon->targetClosest(targets, -1), nullptr);
+    EXPECT_EQ(shooter->weapon->closestTarget, nullptr);
+    Camera::bounds.reset();
+}
+
+TEST_F(TargetingTest, ARankedShotHitsHarderAndTheWeaponIsBuiltFromTheStats) {
+    Weapon& weapon = *shooter->weapon;
+    EXPECT_EQ(weapon.physicalDamage, 2);
+    EXPECT_EQ(weapon.cooldownTime(), 500);
+    EXPECT_EQ(shooter->weaponCooldown, 500);
+    EXPECT_EQ(weapon.bulletRange, 0.75);
+    const Body& circle = *weapon.hitAreas.front();
+    EXPECT_EQ(circle.width, 100);
+    EXPECT_EQ(circle.x, -40) << "centred on the body, measured from its corner";
+    EXPECT_EQ(weapon.shotSound, Sounds::FX_SHOOT_FIST3);
+
+    weapon.bulletView = &viewOf<SquareView>;
+    shooter->experience->setLevel(4);
+    ASSERT_TRUE(weapon.fireBullet(0, 0, 0, true));
+    EXPECT_DOUBLE_EQ(weapon.currentBullet->physicalDamage, 2.5);
+    shooter->attackTarget = enemy(50);
+    Game::time = 10000;
+    shooter->attack();
+    EXPECT_EQ(weapon.cooldownTime(), 370) << "500 ms over the rank's fire rate of 1.35";
+    EXPECT_EQ(weapon.lastAttackTime, 10000);
 }
 
 }  // namespace

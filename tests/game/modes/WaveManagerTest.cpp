@@ -10,7 +10,7 @@
 #include "game/modes/WaveManager.h"
 #include "game/town/TownManager.h"
 #include "game/town/TreasureChest.h"
-#include "game/town/TownFixture.h"
+#include "game/town/TownManagerFixture.h"
 
 namespace game::test {
 namespace {
@@ -23,10 +23,10 @@ struct WaveListener : engine::Object {
     void onAll() { ++allDone; }
 };
 
-class WaveManagerTest : public TownFixture {
+class WaveManagerTest : public TownManagerFixture {
 protected:
     void SetUp() override {
-        TownFixture::SetUp();
+        TownManagerFixture::SetUp();
         listener = engine::make<WaveListener>();
     }
 
@@ -299,7 +299,7 @@ TEST_F(WaveManagerTest, TheFirstDayStartsAtTheChosenWave) {
 }
 
 TEST_F(WaveManagerTest, AnInsaneCampaignsBossesComeWithCompany) {
-    play(R"(<wave><unit type="ogre" count="1" time="0" lane="1"/></wave>
+    play(R"(<wave><unit type="ogre" count="1" time="0"/></wave>
             <wave><unit type="fireGolem" count="1" time="0" lane="1"/></wave>
             <wave><unit type="floaterBoss" count="1" time="0"/></wave>)");
     GameModel::currentSave()->insaneMode = true;

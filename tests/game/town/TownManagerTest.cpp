@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "TownFixture.h"
+#include "TownManagerFixture.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/display/text/BitmapFont.h"
+#include "engine/display/text/FontRegistry.h"
 #include "game/model/ShopItemData.h"
 #include "game/town/Powerup.h"
+#include "game/town/TextFloaty.h"
 #include "game/town/TreasureChest.h"
 #include "hearth/device/DeviceUtils.h"
+#include "hearth/text/GpuText.h"
 
 namespace game::test {
 namespace {
@@ -29,7 +33,7 @@ public:
     void finish() { _isComplete = true; }
 };
 
-class TownManagerTest : public TownFixture {
+class TownManagerTest : public TownManagerFixture {
 protected:
     std::shared_ptr<StandIn> probe(const std::string& kind = "probe") {
         auto unit = engine::make<StandIn>(kind, UnitTypes::FOLLOWER, 1, false);
@@ -252,16 +256,17 @@ TEST_F(TownManagerTest, EnemiesEnterBeyondTheRightEdgeInTheirLane) {
     startMatch("normal");
     const double minY = TownManager::minY();
     const double maxY = TownManager::maxY();
+    // Bodies stand on whole pixels.
+    const double middle = std::trunc((minY + maxY) / 2 - 75);
     struct Case {
         std::string kind;
         double lane;
         double x, y;  // the least; small enemies scatter right and down from there
         bool scatter;
     };
-    for (const Case& c :
-         {Case{"goblin", 0, 4000, minY + 25, true}, Case{"imp", 1, 4000, (minY + maxY) / 2 - 75, true},
-          Case{"skeleton", 2, 4000, maxY - 200, true}, Case{"ogre", 1, 4000, (minY + maxY) / 2 - 75, false},
-          Case{"rex", 2, 4400, maxY - 200, false}, Case{"goblin", 7, 4000, 123, true}}) {
+    for (const Case& c : {Case{"goblin", 0, 4000, minY + 25, true}, Case{"imp", 1, 4000, middle, true},
+                          Case{"skeleton", 2, 4000, maxY - 200, true}, Case{"ogre", 1, 4000, middle, false},
+                          Case{"rex", 2, 4400, maxY - 200, false}, Case{"goblin", 7, 4000, 123, true}}) {
         for (int tries = 0; tries < 20; ++tries) {
             auto enemy = TownManager::addEnemy(c.kind);
             enemy->body->y = 123;
@@ -286,7 +291,7 @@ TEST_F(TownManagerTest, EnemiesEnterBeyondTheRightEdgeInTheirLane) {
         lanes.insert(ogre->body->y);
         ogre->destroy();
     }
-    EXPECT_EQ(lanes, (std::set<double>{minY + 25, (minY + maxY) / 2 - 75, maxY - 200}));
+    EXPECT_EQ(lanes, (std::set<double>{minY + 25, middle, maxY - 200}));
 }
 
 TEST_F(TownManagerTest, TheRiderOutlivesTheEnemiesHisFallKills) {
@@ -329,6 +334,53 @@ TEST_F(TownManagerTest, AwayFromTheHeroAndOffTheCameraStayInsideThePlayfield) {
         EXPECT_TRUE(TownManager::checkInnerBounds(*unit));
         unit->destroy();
     }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(TownManagerTest, AFloatingTextRisesFadesAndGoesInItsSixtyFirstFrame) {
+    // Letters of 10 px on a 12 px line, drawn from no page.
+    hearth::GpuText::init(nullptr);
+    engine::FontRegistry::add(hearth::GpuText::REGULAR_FONT,
+                              std::make_shared<engine::BitmapFont>(engine::BitmapFont::parse(R"(<?xml version="1.0"?>
+<font><info face="Blocks" size="10"/><common lineHeight="12" base="10" scaleW="32" scaleH="16" pages="0"/>
+<chars>
+<char id="43" x="0" y="0" width="6" height="8" xoffset="1" yoffset="2" xadvance="8" page="0"/>
+<char id="49" x="0" y="0" width="6" height="8" xoffset="1" yoffset="2" xadvance="8" page="0"/>
+<char id="53" x="0" y="0" width="6" height="8" xoffset="1" yoffset="2" xadvance="8" page="0"/>
+</chars></font>)",
+                                                                                             "blocks.fnt")),
+                              {});
+    // Without a match nothing shows.
+    TownManager::floatText(500, 400, "+5");
+    startMatch("normal");
+    TownManager::floatText(500, 400, "+5", 0x6FDAF9, false);
+    ASSERT_EQ(game->entities().size(), 1U);
+    auto floaty = std::dynamic_pointer_cast<TextFloaty>(game->entities().front());
+    ASSERT_NE(floaty, nullptr);
+    EXPECT_EQ(floaty->color, 0x6FDAF9U);
+    EXPECT_DOUBLE_EQ(floaty->body->x, 500 - floaty->view->width() * 0.5);
+    EXPECT_DOUBLE_EQ(floaty->body->y + floaty->body->height, 400);
+    const double start = floaty->body->y;
+    for (int i = 1; i <= 60; ++i) {
+        frame();
+        ASSERT_FALSE(floaty->isDestroyed()) << i;
+    }
+    EXPECT_NEAR(floaty->body->y, start - 29 * floaty->body->height * 0.01, 1e-9);
+    frame();
+    EXPECT_TRUE(floaty->isDestroyed());
+    EXPECT_TRUE(game->entities().empty());
+    // A pause holds it where it is.
+    TownManager::floatText(500, 400, "+1");
+    game->pause(true);
+    frame();
+    EXPECT_EQ(std::dynamic_pointer_cast<TextFloaty>(game->entities().front())->age, 0);
+    engine::FontRegistry::clear();
+    hearth::GpuText::reset();
 }
 
 }  // namespace

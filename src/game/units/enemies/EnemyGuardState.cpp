@@ -25,11 +25,18 @@ constexpr double TRACK_SPEED = 0.35;  // of the hero's walk speed
 EnemyGuardState::EnemyGuardState(BaseUnit* unit) : UnitState(unit), startTime(Game::time) {}
 
 void EnemyGuardState::enter() {
+    if (!player) {
+        player = unit->player();
+    }
     unit->idle(true);
     unit->attackTarget = player;
 }
 
 void EnemyGuardState::update(double) {
+    // A unit made before the match had its hero meets him here.
+    if (!player) {
+        player = unit->player();
+    }
     const std::shared_ptr<Entity> target = unit->attackTarget;
     if (!target || target->isDead()) {
         return;

@@ -40,6 +40,10 @@ void EnemyMoveState::enter() {
 }
 
 void EnemyMoveState::update(double) {
+    // A unit made before the match had its hero meets him here.
+    if (!player) {
+        player = unit->player();
+    }
     if (unit->isHatching() || !player || player->isDead() || EnemyTown::isFountainDead()) {
         unit->idle();
         return;

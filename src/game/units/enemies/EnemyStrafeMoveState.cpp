@@ -54,6 +54,9 @@ void EnemyStrafeMoveState::cacheCampPt() {
 }
 
 void EnemyStrafeMoveState::enter() {
+    if (!player) {
+        player = unit->player();
+    }
     if (unit->weapon) {
         unit->weapon->targets = TownManager::allTargets;
     }
@@ -84,6 +87,10 @@ void EnemyStrafeMoveState::changeStrafeDir() {
 }
 
 void EnemyStrafeMoveState::update(double) {
+    // A unit made before the match had its hero meets him here.
+    if (!player) {
+        player = unit->player();
+    }
     if (!player || player->isDead()) {
         unit->idle();
         return;

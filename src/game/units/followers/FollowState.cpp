@@ -75,6 +75,10 @@ void FollowState::enter() {
 }
 
 void FollowState::update(double) {
+    // A unit made before the match had its hero meets him here.
+    if (!player) {
+        player = unit->player();
+    }
     switchLayer();
     if (rests()) {
         unit->idle();

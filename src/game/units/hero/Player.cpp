@@ -412,6 +412,17 @@ void Player::demoUpgrades() {
 }
 
 void Player::destroy() {
+    // A match torn down in mid-solo leaves the world at its own pace and the solo's tune silenced.
+    if (_isSoloing) {
+        _isSoloing = false;
+        _isStunSoloing = false;
+        nextSolo.clear();
+        Sounds::endSolo();
+        Game::slowFactor = 1;
+    }
+    if (playerView) {
+        playerView->soloCompleted.removeOwner(this);
+    }
     soloStarted.removeAll();
     soloCompleted.removeAll();
     followerAdded.removeAll();

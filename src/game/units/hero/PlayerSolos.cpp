@@ -111,7 +111,7 @@ void Player::startSolo(const std::string& type, double zoom) {
 }
 
 void Player::onViewSoloComplete() {
-    if (!nextSolo.empty() || !playerView) {
+    if (!_isSoloing || !nextSolo.empty() || !playerView) {
         return;
     }
     playerView->endSolo();

@@ -42,18 +42,14 @@ void DeadState::enter() {
         if (exploder->numPieces() == 0) {
             onExploded();
         }
-    } else if (view != nullptr) {
-        const std::string name = deathAnimation();
-        if (view->spriter) {
-            view->spriter->clearCallbacks();
-            view->spriter->animationComplete.removeAll();
-            view->spriter->animationComplete.addOnce(this, &DeadState::onAnimationComplete);
-        }
-        view->playAnimation(name, 1, false, 0, true);
-        if (!view->spriter) {
-            // Nothing to watch fall: the unit goes at once.
-            onAnimationComplete();
-        }
+    } else if (view != nullptr && view->spriter) {
+        view->spriter->clearCallbacks();
+        view->spriter->animationComplete.removeAll();
+        view->spriter->animationComplete.addOnce(this, &DeadState::onAnimationComplete);
+        view->playAnimation(deathAnimation(), 1, false, 0, true);
+    } else {
+        // Nothing to watch fall: the unit goes at once.
+        onAnimationComplete();
     }
     if (unit->physics) {
         unit->physics->vx = 0;
