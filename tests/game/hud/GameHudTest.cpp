@@ -51,6 +51,8 @@ public:
 class GameHudTest : public HudFixture {
 protected:
     static constexpr double SLIVER = 0.1;
+    /// The touch layout's stun button reaches a little past the right edge, into the corner.
+    static constexpr double EDGE_OVERHANG = 0.03;
     /// The buttons lie under their frames, whose rims may hide a few pixels of them below the screen's edge.
     static constexpr double UNDER_FRAME = 0.015;  // of the screen's height
     void TearDown() override {
@@ -65,13 +67,13 @@ protected:
         HudFixture::TearDown();
     }
 
-    void build(int width, int height) {
+    void build(int width, int height, bool bigPicture = true) {
         screen(width, height);
         stage = engine::make<engine::Stage>(width, height);
         router = std::make_unique<engine::TouchRouter>(stage);
         match->width = width;
         match->height = height;
-        GameInputs::bigPictureMode = true;
+        GameInputs::bigPictureMode = bigPicture;
         GameInputs::initKeyActions(host.keyboard(), &host.pads(), {"", "Linux 6.1", "SDL 2.26.5"});
         KeyBindings::init();
         hearth::FocusManager::init(GameInputs::keyBinder());
@@ -121,13 +123,20 @@ protected:
 };
 
 TEST_F(GameHudTest, OnEachDesktopScreenNothingIsCutOrOverlapping) {
-    const struct { int width, height; } screens[] = {{1280, 720}, {1920, 1080}, {1024, 768}};
+    const struct {
+        int width, height;
+        bool bigPicture;
+    } screens[] = {{1280, 720, true}, {1920, 1080, true}, {1024, 768, true}, {1280, 720, false}};
     for (const auto& s : screens) {
-        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        build(s.width, s.height);
-        EXPECT_EQ(hud->buttonSize(), static_cast<int>(s.height * 0.17));
+        const std::string name =
+            std::to_string(s.width) + "x" + std::to_string(s.height) + (s.bigPicture ? "" : "-touch");
+        SCOPED_TRACE(name);
+        build(s.width, s.height, s.bigPicture);
+        if (s.bigPicture) {
+            EXPECT_EQ(hud->buttonSize(), static_cast<int>(s.height * 0.17));
+        }
         SoloButtons& panel = *hud->soloButtons;
-        hud->setNoteCount(123);
+        hud->setNoteCount(20);  // "020": zeros are the widest digits
         hud->setGoldCount(45678);
         GameModel::setKillCombo(5);
         hud->addScoreboard();
@@ -140,7 +149,7 @@ TEST_F(GameHudTest, OnEachDesktopScreenNothingIsCutOrOverlapping) {
         }
         expectOnScreen({panel.stunButton->x(), panel.stunButton->y(), panel.stunButton->buttonWidth(),
                         panel.stunButton->buttonHeight()},
-                       "the stun button");
+                       "the stun button", EDGE_OVERHANG * panel.stunButton->buttonWidth());
         expectOnScreen(*panel.buffFrame, "the power frame");
         expectOnScreen(*panel.summonFrame, "the summon frame");
         for (const auto& a : panel.buttons()) {
@@ -172,7 +181,7 @@ TEST_F(GameHudTest, OnEachDesktopScreenNothingIsCutOrOverlapping) {
         EXPECT_LE(settings.x, 0) << "the settings button fills the corner";
         EXPECT_GT(board.x, 0);
         EXPECT_LT(board.right(), Game::width);
-        shot("hud-" + std::to_string(s.width) + "x" + std::to_string(s.height));
+        shot("hud-" + name);
 
         hud->hideButtons(true);
         hud->showWaveMap();
@@ -181,10 +190,10 @@ TEST_F(GameHudTest, OnEachDesktopScreenNothingIsCutOrOverlapping) {
         EXPECT_GE(map.x(), 0);
         EXPECT_LE(map.x() + map.viewWidth(), Game::width);
         EXPECT_GE(map.y(), 0);
-        shot("wavemap-" + std::to_string(s.width) + "x" + std::to_string(s.height));
+        shot("wavemap-" + name);
         hud->showGameOverPanels();
         wait(3000);
-        shot("defeat-" + std::to_string(s.width) + "x" + std::to_string(s.height));
+        shot("defeat-" + name);
 
         hud->destroy();
         hud.reset();

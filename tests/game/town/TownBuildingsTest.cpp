@@ -104,7 +104,7 @@ TEST_F(TownBuildingsTest, EachTownspersonKeepsOneGiftLyingAboutAtATime) {
         }
     }
     EXPECT_EQ(sacks, 1);
-    TownManager::powerupList.reset();
+    TownManager::powerupList = std::make_shared<PowerupList>();
     GameModel::friendDropDelay = 0;
     GameModel::setTimeOfDay(DayTimes::MORNING);
     town.destroy();

@@ -117,6 +117,18 @@ TEST_F(BaseUnitFrameTest, EnemiesWalkInThenTheTownHoldsEachKindItsOwnWay) {
     EXPECT_EQ(follower->body->x, 990) << "only the campaign's town has walls";
 }
 
+TEST_F(BaseUnitFrameTest, ATargetCountsWhenItMeetsTheRangeCircleCentredOnTheUnit) {
+    auto enemy = addUnit(UnitTypes::ENEMY);  // a circle 100 px across about (10, 10)
+    auto near = addUnit(UnitTypes::FOLLOWER, 59);
+    auto nearer = addUnit(UnitTypes::FOLLOWER, -30);
+    auto far = addUnit(UnitTypes::FOLLOWER, 60);
+    EXPECT_EQ(enemy->checkTarget(near), near);
+    EXPECT_EQ(enemy->checkTarget(far), nullptr) << "centres 60 px apart only touch radii of 50 and 10";
+    EXPECT_EQ(enemy->checkTargets(), nullptr) << "no target list";
+    enemy->targets = std::make_shared<EntityList>(EntityList{nearer, near, far});
+    EXPECT_EQ(enemy->checkTargets(), near) << "the list is walked from its end";
+}
+
 TEST_F(BaseUnitFrameTest, IdlingStopsTheUnitWithDragAndTheIdleStateIdles) {
     auto hero = addUnit(UnitTypes::PLAYER);
     hero->physics->vx = 10;

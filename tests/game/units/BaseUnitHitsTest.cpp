@@ -303,8 +303,13 @@ TEST_F(BaseUnitHitsTest, AnEnemysDeathPaysTheComboAndLeavesItsGroupOnce) {
     int deaths = 0;
     enemy->died.add(enemy.get(), [&deaths] { ++deaths; });
     GameModel::setKillCombo(3);
-    EXPECT_TRUE(enemy->hitUnit(10000));
+    auto hero = addUnit(UnitTypes::PLAYER, -100);
+    Game::time = 1000;
+    EXPECT_TRUE(enemy->hitUnit(10000, hero.get(), bullet(hero).get(), true));
     EXPECT_TRUE(enemy->isDead());
+    EXPECT_EQ(enemy->lastBloodSpurt, 1000) << "a killing blow still bleeds";
+    EXPECT_EQ(enemy->lastCritFloaty, 2000) << "and still shows its word";
+    EXPECT_FALSE(enemy->state->isCurrent(stateClass<HitState>())) << "but the dead are not pushed";
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(GameModel::killCombo(), 4);
     EXPECT_EQ(GameModel::waveStats->enemiesKilled, 1);

@@ -33,12 +33,17 @@ void DeadState::enter() {
     }
     const bool kamikaze = unit->props && unit->props->type == EnemyTypes::KAMIKAZE;
     if (unit->explodeOnDeath || kamikaze) {
-        exploder = engine::make<BodyExploder>();
-        exploder->complete.addOnce(this, &DeadState::onExploded);
-        exploder->explode(view != nullptr ? view->getPieces() : BodyExploder::Pieces{}, unit->explodeSpeed);
+        const BodyExploder::Pieces pieces = view != nullptr ? view->getPieces() : BodyExploder::Pieces{};
         if (view != nullptr && view->spriter) {
             view->spriter->stop();
+            // The pieces are the exploder's now: the clip no longer poses them.
+            for (const auto& piece : pieces) {
+                view->spriter->excludePiece(piece->name());
+            }
         }
+        exploder = engine::make<BodyExploder>();
+        exploder->complete.addOnce(this, &DeadState::onExploded);
+        exploder->explode(pieces, unit->explodeSpeed);
         if (exploder->numPieces() == 0) {
             onExploded();
         }
