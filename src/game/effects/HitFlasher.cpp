@@ -30,7 +30,8 @@ void HitFlasher::setTarget(Images targets) {
 }
 
 void HitFlasher::flash(bool force) {
-    if (_isFlashing && !force) {
+    // A unit read after its end may still be struck.
+    if (isDestroyed() || (_isFlashing && !force)) {
         return;
     }
     _isFlashing = true;

@@ -226,6 +226,18 @@ TEST_F(GroundSmashTest, CraterBouncesInAndLeavesAfterItsSmokeAndTheDelay) {
     EXPECT_EQ(layer->numChildren(), 0);
 }
 
+TEST_F(GroundSmashTest, EverySetOfArtInUseIsInTheGamesAtlas) {
+    for (const char* prefix : {GroundSmashEffect::DUST, GroundSmashEffect::SMOKE, GroundSmashEffect::MAGE,
+                               GroundSmashEffect::DWARF, GroundSmashEffect::IMP, GroundSmashEffect::PLAYER}) {
+        std::shared_ptr<GroundSmashEffect> smash;
+        EXPECT_NO_THROW(smash = engine::make<GroundSmashEffect>(engine::Point{0, 0}, 100, nullptr, nullptr, prefix))
+            << prefix;
+        if (smash) {
+            smash->destroy();
+        }
+    }
+}
+
 class GroundMissileTest : public GroundSmashTest {
 protected:
     std::shared_ptr<GroundSmashEffect> smashInLayer() const {

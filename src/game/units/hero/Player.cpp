@@ -43,14 +43,10 @@ constexpr auto GOLD_FLOAT_DELAY = 250ms;  // wall time over which looted gold ad
 constexpr double RUN_THRESHOLD = 0.15;    // of a unit size: half the stick's summed length that starts a run
 constexpr double HURT_VOLUME = 0.5;
 
-// The upgrade baselines: the shop's speed values start at the town's walking pace.
+// The shop's speed values count from this pace; the hero adds only what lies above it.
 constexpr double SPEED_UPGRADE_BASE = 17;
 constexpr double FRAMES_PER_RECHARGE = 60;  // the shop's note rate is per 60 frames
 
-struct ModeStart {
-    int hits;
-    double speed;  // before dividing by the match's base speed
-};
 // Survival and the escape run start every hero alike.
 constexpr int SURVIVAL_HITS = 3;
 constexpr double SURVIVAL_SPEED = 23.5;
@@ -305,7 +301,7 @@ void Player::showGoldFloaty() {
     _goldTimer = 0;
     const Body* place = _goldTarget && _goldTarget->body ? _goldTarget->body.get() : body.get();
     if (place != nullptr) {
-        TownManager::floatText(place->midX(), place->y, "+" + std::to_string(floatGold), Colors::TEXT_GOLD);
+        TownManager::floatText(place->midX(), place->calculatedY(), "+" + std::to_string(floatGold), Colors::TEXT_GOLD);
     }
     floatGold = 0;
     goldFloatPending = false;

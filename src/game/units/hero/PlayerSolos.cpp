@@ -55,7 +55,7 @@ constexpr double STUN_SOUND_VOLUME = 0.2;
 constexpr int SHORT_SOLOS = Sounds::SHORT_SOLOS;
 constexpr double POWER_SPARKLE_SIZE = 2;  // of the sparkles' own size, while a boost lasts
 
-/// The stun cannot move the final boss, its bombs or the floating boss.
+/// A boss that no stun takes is passed over whole, without the push either.
 bool shrugsOffStun(const BaseUnit& unit) {
     return unit.isBoss && !unit.isStunnable;
 }
