@@ -14,6 +14,7 @@
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
 #include "game/effects/EffectsManager.h"
+#include "game/hud/CameraMarkers.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/SoloButtons.h"
 #include "game/model/Colors.h"
@@ -100,6 +101,10 @@ void GameManager::start() {
     }
     TownManager::init(_game->player);
     TownManager::start();
+    if (Game::mode == GameMode::NORMAL && _hud && _hud->markers && TownManager::buildings &&
+        TownManager::buildings->townCenter) {
+        _hud->markers->add(TownManager::buildings->townCenter);
+    }
     CoinPowerup::cacheCoins();
     WaveManager::init();
     _player = _game->player;

@@ -236,6 +236,11 @@ void PauseDialog::show() {
     if (_inTransition) {
         return;
     }
+    // The buttons of a quick earlier show may still be dropping: they start again from their resting places.
+    for (const auto& button : buttons()) {
+        engine::tweens().cancelTarget(button.get());
+    }
+    updateLayout();
     _inTransition = true;
     _showing = true;
     _previousTargets = hearth::FocusManager::focusTargets();

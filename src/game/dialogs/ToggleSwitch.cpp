@@ -50,8 +50,6 @@ void ToggleSwitch::init() {
     addChild(_hitArea);
     _onFace = makeFace(ON_FACE, "TOGGLE_ON");
     _offFace = makeFace(OFF_FACE, "TOGGLE_OFF");
-    _onFace->setName(name() + "On");
-    _offFace->setName(name() + "Off");
     _labelField =
         hearth::GpuText::getRegular(1, 1, Colors::TEXT_LIGHT_TAN, engine::HAlign::Left, engine::VAlign::Center);
     _labelField->setText(_label);

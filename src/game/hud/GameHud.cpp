@@ -144,6 +144,8 @@ void GameHud::buildSettingsButton() {
     settingsButton->setScaleX(-settingsButton->scaleX());
     const double width = settingsButton->width();
     settingsButton->setPosition((1 - SETTINGS_OVERHANG) * width, -SETTINGS_OVERHANG * width);
+    soloButtons->settingsRight = settingsButton->x();
+    soloButtons->updateLayout();
     settingsButton->triggered.add(this, &GameHud::onSettingsTriggered);
     // The pointer leaving the button takes its focus along; a focused button would take the stun key's press
     // as its own and open the pause dialog.

@@ -1,5 +1,7 @@
 #include "game/hud/GemCounter.h"
 
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
 #include "game/controls/GameInputs.h"
 #include "game/model/Colors.h"
@@ -24,6 +26,7 @@ constexpr double BIG_TEXT_X_LEFT = 0.35;
 constexpr double TEXT_X_RIGHT = 0;
 constexpr double TEXT_X_LEFT = 0.22;
 constexpr double DIM_ALPHA = 0.5;
+constexpr double COST_LEFT_OF_GEM = 0.6;  // its box widths, for a right-aligned gem
 
 }  // namespace
 
@@ -61,6 +64,10 @@ void GemCounter::updateLayout() {
     const double dx = GameInputs::bigPictureMode ? (_rightAlign ? BIG_TEXT_X_RIGHT : BIG_TEXT_X_LEFT)
                                                  : (_rightAlign ? TEXT_X_RIGHT : TEXT_X_LEFT);
     _noteText->setX(x() + _gemOn->x() + dx * gw);
+    if (_rightAlign) {
+        // A gem at the button's right corner keeps its cost on its left, clear of it.
+        _noteText->setX(std::min(_noteText->x(), x() + _gemOn->x() - COST_LEFT_OF_GEM * _noteText->boxWidth()));
+    }
     _noteText->setY(y() + _gemOn->y() + TEXT_Y * _gemOn->height());
 }
 

@@ -317,6 +317,10 @@ void SoloButtons::layOutTopBar() {
     _noteIcon->setPosition(_noteText->x() - 0.9 * _noteIcon->width(), _noteText->y() - 0.1 * _noteIcon->height());
     placeGold();
     _waveText->setX(hearth::DeviceUtils::onDesktop() ? notesBg->height() + 2 * g : notesBg->width() + g);
+    // The HUD's settings button fills the corner left of the wave; a larger one (big-picture mode) pushes it on.
+    if (settingsRight > 0) {
+        _waveText->setX(std::max(_waveText->x(), settingsRight + g));
+    }
     _waveText->setY(0.15 * T);
     _followerCountText->setPosition(summonFrame->x() + 0.2 * summonFrame->width(),
                                     summonFrame->y() + 0.02 * summonFrame->height());
@@ -604,7 +608,8 @@ void SoloButtons::greyIcons() {
 void SoloButtons::hide(bool value) {
     engine::TweenOptions options;
     options.ease = engine::Ease::QuadOut;
-    engine::tweens().to(this, SLIDE_TIME, {{hud::yOf(*_topLayer), value ? -_topBarBg->height() : 0}}, options);
+    // The notes' plaque hangs below the bar, so the whole bar's height takes it out of sight too.
+    engine::tweens().to(this, SLIDE_TIME, {{hud::yOf(*_topLayer), value ? -_topLayer->height() : 0}}, options);
     hideBottom(value);
 }
 

@@ -97,6 +97,8 @@ public:
 
     /// The wave index to show, read every frame: the wave director's.
     std::function<int()> waveIndexSource;
+    /// The right edge of the HUD's settings button, which the wave counter keeps clear of; 0 when none.
+    double settingsRight = 0;
     /// The tutorial's switch: the attack solo alone counts as full.
     bool highlightAttackSolo = false;
 

@@ -25,6 +25,7 @@ constexpr double STRIP_RIGHT = 0.97;
 constexpr double START_X = 0.46;  // the current icon's left edge, in background widths
 constexpr double PARKED = -1.1;   // background heights: above the screen before the first show
 constexpr double HIDDEN = -3;
+constexpr double DAVU_Y = 0.2;            // of the background's height
 constexpr double STRIP_BELOW_DAVU = 0.7;  // of the figure's height
 constexpr double LINE_BELOW = 0.3;        // icon widths below the strip's top
 constexpr engine::Ms DROP_IN{700};
@@ -114,6 +115,8 @@ void WaveMap::updateLayout() {
 
     _davu->setScale(scale);
     _davu->setX((w - _davu->width()) / 2);
+    // Below the title, so that the strip runs across the board's middle.
+    _davu->setY(DAVU_Y * h);
     _stripLayer->setClipRect(engine::Rect{STRIP_LEFT * w, 0, (STRIP_RIGHT - STRIP_LEFT) * w, h});
     _strip->setScale(scale);
     _strip->setY(_davu->y() + STRIP_BELOW_DAVU * _davu->height());

@@ -44,8 +44,8 @@ constexpr double COUNT_SIZE = 0.22;
 constexpr double LABEL_SIZE = 0.1;
 constexpr double WAVE_SIZE = 0.12;
 constexpr double TEXT_SIDE = 0.1;  // w from each side
-constexpr double COUNT_Y = 0.42;
-constexpr double LABEL_Y = 0.66;
+constexpr double COUNT_Y = 0.55;
+constexpr double LABEL_Y = 0.8;
 
 // The bonus panel.
 constexpr double UNIT_BAND_TOP = 0.22;
@@ -211,7 +211,8 @@ void WaveMapStatsPanel::show(int y) {
     });
 
     const int wave = WaveManager::currentWaveIndex();
-    _waveText->setText("Wave " + std::to_string(wave + 1));
+    // Before the first wave the map stands on the first, and so does the banner.
+    _waveText->setText("Wave " + std::to_string(std::max(wave, 0) + 1));
     _newBest->setVisible(false);
     if (GameModel::deathWave() < wave) {
         GameModel::setDeathWave(wave);

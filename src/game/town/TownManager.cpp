@@ -118,16 +118,15 @@ void addOnce(EntityList& list, const std::shared_ptr<Entity>& entity) {
 }  // namespace
 
 void TownManager::createLists() {
-    if (followers) {
-        return;
+    // Once a run; a list that something else has replaced is kept.
+    for (auto* list : {&followers, &enemies, &zombies, &turrets, &allTargets, &_scratch}) {
+        if (!*list) {
+            *list = std::make_shared<EntityList>();
+        }
     }
-    followers = std::make_shared<EntityList>();
-    enemies = std::make_shared<EntityList>();
-    zombies = std::make_shared<EntityList>();
-    turrets = std::make_shared<EntityList>();
-    allTargets = std::make_shared<EntityList>();
-    powerupList = std::make_shared<PowerupList>();
-    _scratch = std::make_shared<EntityList>();
+    if (!powerupList) {
+        powerupList = std::make_shared<PowerupList>();
+    }
 }
 
 bool TownManager::hideBuildings() {
@@ -220,10 +219,12 @@ void TownManager::pruneDead(EntityList& list, const char* message) {
 
 void TownManager::destroy() {
     _started = false;
-    if (followers) {
-        for (const auto& list : {followers, enemies, allTargets, zombies, turrets, _scratch}) {
+    for (const auto& list : {followers, enemies, allTargets, zombies, turrets, _scratch}) {
+        if (list) {
             list->clear();
         }
+    }
+    if (powerupList) {
         powerupList->clear();
     }
     treasureChestList.clear();

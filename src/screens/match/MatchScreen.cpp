@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "engine/core/Timers.h"
 #include "game/core/Game.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
@@ -160,7 +161,8 @@ void MatchScreen::startGame() {
     _won = false;
     _game->start();
     game::Sounds::updateMutes();
-    game::Sounds::playMusic(game::Sounds::MUSIC_NORMAL, engine::Ms{MUSIC_DELAY}, 1);
+    // On the match's own timer, so that a match left within the second starts no music after it.
+    engine::after(_game.get(), engine::Ms{MUSIC_DELAY}, [] { game::Sounds::playMusic(game::Sounds::MUSIC_NORMAL); });
     _game->settingsClicked.add(this, &MatchScreen::showSettings);
     _game->resumeRequested.add(this, &MatchScreen::onResumeRequested);
     _game->exitGameClicked.addOnce(this, &MatchScreen::endGame);

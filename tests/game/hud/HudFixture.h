@@ -113,7 +113,7 @@ protected:
     /// Wall time passes, frame by frame: timers and tweens run.
     void wait(double ms) { host.run(engine::Ms{ms}); }
 
-    void touch(engine::TouchPhase phase, double x, double y) { router->handle({1, phase, x, y}); }
+    void touch(engine::TouchPhase phase, double x, double y) { router->handle({engine::MOUSE_TOUCH_ID, phase, x, y}); }
 
     engine::TestHost host;
     engine::Loader loader{4};

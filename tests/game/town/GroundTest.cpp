@@ -9,7 +9,7 @@
 #include "game/core/Body.h"
 #include "game/core/View.h"
 #include "game/model/UnitTypes.h"
-#include "game/town/TownFixture.h"
+#include "game/town/PicturesFixture.h"
 #include "game/units/BaseUnit.h"
 
 namespace game {
@@ -18,23 +18,23 @@ namespace {
 /// A dead unit's remains: a view whose sprite the ground takes over, of a unit category.
 class Remains : public BaseUnit {
 public:
-    explicit Remains(std::string type) : BaseUnit(std::move(type)) {}
-    void create(ViewClass) override {
+    using BaseUnit::BaseUnit;
+    void init() override {
         body = Body::create(this);
         view = engine::make<View>(this);
         view->sprite = view->makeSprite();
     }
 };
 
-class GroundTest : public test::TownTest {
+class GroundTest : public test::PicturesTest {
 protected:
     void SetUp() override {
-        TownTest::SetUp();
+        PicturesTest::SetUp();
         Ground::init();
     }
     void TearDown() override {
         Ground::destroy();
-        TownTest::TearDown();
+        PicturesTest::TearDown();
     }
 };
 

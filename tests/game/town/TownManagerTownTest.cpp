@@ -4,8 +4,8 @@
 #include <numbers>
 #include <vector>
 
+#include "PicturesFixture.h"
 #include "StandIn.h"
-#include "TownFixture.h"
 #include "engine/core/Tween.h"
 #include "game/town/CoinPowerup.h"
 #include "game/town/Fountain.h"
@@ -18,10 +18,10 @@ namespace game::test {
 namespace {
 
 /// The town manager over the campaign's fountain and guilds, with their pictures.
-class TownManagerTownTest : public TownTest {
+class TownManagerTownTest : public PicturesTest {
 protected:
     void SetUp() override {
-        TownTest::SetUp();
+        PicturesTest::SetUp();
         Game::world->body->setSize(WORLD_WIDTH, WORLD_HEIGHT);
         savedFollowers = standInFollowers();
         // The whole town would need its particles and clips; the fountain and the guilds are what the manager reads.
@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         TownManager::destroy();
         TownManager::followerKinds() = savedFollowers;
-        TownTest::TearDown();
+        PicturesTest::TearDown();
     }
 
     /// Wall time for the scatter tweens.

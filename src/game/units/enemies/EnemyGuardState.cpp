@@ -30,12 +30,17 @@ void EnemyGuardState::enter() {
     }
     unit->idle(true);
     unit->attackTarget = player;
+    _awaitingHero = !player;
 }
 
 void EnemyGuardState::update(double) {
     // A unit made before the match had its hero meets him here.
     if (!player) {
         player = unit->player();
+    }
+    if (_awaitingHero && player) {
+        _awaitingHero = false;
+        unit->attackTarget = player;
     }
     const std::shared_ptr<Entity> target = unit->attackTarget;
     if (!target || target->isDead()) {

@@ -25,6 +25,10 @@ public:
 
 protected:
     void updateBeholder();
+
+private:
+    /// Entered before the match had its hero: he becomes the target once known.
+    bool _awaitingHero = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/units/enemies/EnemyTown.h"
 
+#include "game/hud/GameHud.h"
+#include "game/hud/SoloButtons.h"
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
@@ -15,7 +17,8 @@ bool isFountainDead() {
 }
 
 double topBarHeight() {
-    return 0;
+    const GameHud* hud = GameHud::instance();
+    return hud != nullptr && hud->soloButtons ? hud->soloButtons->topBarHeight() : 0;
 }
 
 }  // namespace game::EnemyTown

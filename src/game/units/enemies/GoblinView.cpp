@@ -36,4 +36,9 @@ void GoblinView::swapMagicBody() {
     }
 }
 
+void GoblinView::positionHealthBar() {
+    BaseUnitView::positionHealthBar();
+    UnitClipLayout::placeBar(*this);
+}
+
 }  // namespace game

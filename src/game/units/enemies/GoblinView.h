@@ -15,6 +15,7 @@ public:
     using BaseUnitView::BaseUnitView;
     void init() override;
     void renderSpriter() override;
+    void positionHealthBar() override;
     /// The body piece becomes the magic one, and stays so through every animation.
     void swapMagicBody();
 };

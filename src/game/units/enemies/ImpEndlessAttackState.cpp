@@ -29,10 +29,12 @@ void ImpEndlessAttackState::releaseShot() {
     if (!shooter) {
         return;
     }
-    const double middle = shooter->body->midY();
-    const double height = Game::height;
-    const bool up = (middle > UP_BAND_TOP * height && middle < UP_BAND_BOTTOM * height) || middle > LOW_BAND * height;
-    shooter->shootVertical(up);
+    shooter->shootVertical(shootsUp(shooter->body->midY(), Game::height));
+}
+
+bool ImpEndlessAttackState::shootsUp(double middleY, double stageHeight) {
+    return (middleY > UP_BAND_TOP * stageHeight && middleY < UP_BAND_BOTTOM * stageHeight) ||
+           middleY > LOW_BAND * stageHeight;
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ public:
     using ImpAttackState::ImpAttackState;
 
     void enter() override;
+    /// Whether an imp whose middle is at `middleY` on a stage `stageHeight` tall shoots up: strictly between a
+    /// quarter and a half of the height, or below three quarters; elsewhere down.
+    static bool shootsUp(double middleY, double stageHeight);
 
 protected:
     void startVolley() override;

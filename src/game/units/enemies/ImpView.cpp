@@ -110,4 +110,9 @@ std::optional<engine::Point> ImpView::headPoint() const {
     return engine::Point{(bounds.x + bounds.width / 2) * scale(), (bounds.y + bounds.height / 2) * scale()};
 }
 
+void ImpView::positionHealthBar() {
+    BaseUnitView::positionHealthBar();
+    UnitClipLayout::placeBar(*this);
+}
+
 }  // namespace game

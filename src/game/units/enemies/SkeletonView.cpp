@@ -41,4 +41,9 @@ void SkeletonView::renderSpriter() {
     BaseUnitView::renderSpriter();
 }
 
+void SkeletonView::positionHealthBar() {
+    BaseUnitView::positionHealthBar();
+    UnitClipLayout::placeBar(*this);
+}
+
 }  // namespace game

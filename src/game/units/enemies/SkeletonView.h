@@ -20,6 +20,7 @@ public:
     void init() override;
     void render() override;
     void renderSpriter() override;
+    void positionHealthBar() override;
 };
 
 }  // namespace game

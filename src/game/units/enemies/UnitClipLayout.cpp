@@ -1,10 +1,15 @@
 #include "game/units/enemies/UnitClipLayout.h"
 
 #include "game/core/Game.h"
+#include "game/hud/HealthBar.h"
 #include "game/units/BaseUnitView.h"
 #include "hearth/textures/Textures.h"
 
 namespace game {
+
+namespace {
+constexpr double BAR_Y = -0.2;  // of the view's height, above the body's top
+}  // namespace
 
 void UnitClipLayout::apply(BaseUnitView& view) const {
     const double art = Game::textureScale;
@@ -23,7 +28,14 @@ void UnitClipLayout::apply(BaseUnitView& view) const {
         view.layer->addChildAt(view.shadow, 0);
     }
     view.setCustomScale(customScale);
+    placeBar(view);
     place(view);
+}
+
+void UnitClipLayout::placeBar(BaseUnitView& view) {
+    if (view.healthBar) {
+        view.healthBar->setY(BAR_Y * view.height());
+    }
 }
 
 void UnitClipLayout::place(BaseUnitView& view) const {

@@ -24,9 +24,11 @@ struct UnitClipLayout {
     double shadowX;
     const char* shadowPiece;
 
-    /// Builds the clip into the view: "idle" shown, pivot and y set, the shadow under its piece, the size and the
-    /// scale.
+    /// Builds the clip into the view: "idle" shown, pivot and y set, the shadow under its piece, the size, the
+    /// scale, and the health bar above the head.
     void apply(BaseUnitView& view) const;
+    /// The health bar above the head, wherever the base view put it.
+    static void placeBar(BaseUnitView& view);
     /// The clip's x for the facing.
     void place(BaseUnitView& view) const;
 };

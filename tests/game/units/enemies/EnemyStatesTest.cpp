@@ -85,6 +85,21 @@ TEST_F(EnemyStatesTest, BesideTheFountainItAttacksThrowsAndTakesUpTheChaseAgain)
     EXPECT_EQ(thrown, 1);
 }
 
+TEST_F(EnemyStatesTest, BesideItsTargetAWaiterIdlesButOneThatNeverStopsWalksOn) {
+    // The fountain in reach but the weapon never ready: only the waiting rule decides.
+    for (bool stops : {true, false}) {
+        auto goblin = add<Goblin>(1, 160, 400);
+        goblin->attackChance = 1;
+        goblin->stopWhenInRange = stops;
+        goblin->weapon->setCooldownTime(1000000);
+        run(300);
+        const double speed = std::abs(goblin->physics->vx) + std::abs(goblin->physics->vy);
+        EXPECT_EQ(speed > 1, !stops) << (stops ? "it waits" : "it walks on");
+        EXPECT_TRUE(in<EnemyMoveState>(*goblin));
+        goblin->destroy();
+    }
+}
+
 TEST_F(EnemyStatesTest, UnderACeasefireEnemiesWalkAndStopButNeverAttack) {
     GameModel::ceaseFire = true;
     auto goblin = add<Goblin>(1, 120, 400);

@@ -73,6 +73,27 @@ TEST_F(FollowStateTest, ItRestsWhileTheHeroDoesNotLead) {
     EXPECT_TRUE(rests());
 }
 
+TEST_F(FollowStateTest, NearItsPlaceTheBackRowWaitsWhileTheHeroComesTowardsIt) {
+    hero->moveAngle = 0;
+    hero->currentAnimation = "run";  // a standing hero is waited for anyway
+    auto archer = member<Archer>(300, 0);
+    follow(*archer).update(17);
+    // 10 px short of its place, the hero 300 px away.
+    archer->body->position(follow(*archer).tx - 10, follow(*archer).ty);
+    const auto moves = [&](double heroWasAt) {
+        hero->physics->prevX = heroWasAt;
+        hero->physics->prevY = hero->body->y;
+        archer->physics->vx = 0;
+        archer->physics->vy = 0;
+        follow(*archer).update(17);
+        return archer->physics->vx != 0;
+    };
+    EXPECT_FALSE(moves(hero->body->x - 20)) << "the hero came nearer: it waits";
+    EXPECT_TRUE(moves(hero->body->x + 20)) << "the hero walked away: it follows";
+    hero->currentAnimation = "idle";
+    EXPECT_FALSE(moves(hero->body->x + 20)) << "the hero stands: it waits";
+}
+
 TEST_F(FollowStateTest, ItJoinsOnReachingTheHeroAndFightsOnly1500MsLater) {
     auto brawler = add<Brawler>(1, 100, 100);
     hero->body->position(brawler->body->x + 50, brawler->body->y);

@@ -13,9 +13,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/text/BitmapFont.h"
+#include "engine/display/text/FontRegistry.h"
 #include "game/core/Entity.h"
 #include "game/core/Game.h"
 #include "hearth/Delay.h"
+#include "hearth/text/GpuText.h"
 #include "hearth/textures/AtlasFixture.h"
 #include "hearth/textures/Textures.h"
 #include "spriter/AnimationSet.h"
@@ -89,7 +92,7 @@ inline std::shared_ptr<spriter::AnimationSet> stillClip(const std::string& name,
     return set;
 }
 
-class TownTest : public hearth::test::AtlasFixture {
+class PicturesTest : public hearth::test::AtlasFixture {
 protected:
     static constexpr int UNIT = 100;  // px
 
@@ -115,6 +118,7 @@ protected:
             {"blacksmith", stillClip("blacksmith", {{"idle", 1000}}, {"idle"})},
         });
 
+        registerFont();
         engine::setClock(clock);
         Game::slowFactor = 1;
         Game::fastFactor = 1;
@@ -133,8 +137,28 @@ protected:
         engine::releaseRetired();
         EXPECT_EQ(Entity::liveCount(), 0U);
         EXPECT_EQ(hearth::Delay::pending(), 0U);
+        engine::FontRegistry::clear();
+        hearth::GpuText::reset();
         hearth::Textures::destroy();
         AtlasFixture::TearDown();
+    }
+
+    /// The floating words' font: digits and signs as blocks.
+    static void registerFont() {
+        hearth::GpuText::init(nullptr);
+        engine::Bitmap page(16, 16);
+        std::string chars;
+        for (const char c : std::string(" +-%0123456789")) {
+            chars +=
+                "<char id=\"" + std::to_string(static_cast<int>(c)) +
+                "\" x=\"0\" y=\"0\" width=\"6\" height=\"8\" xoffset=\"0\" yoffset=\"0\" xadvance=\"8\" page=\"0\"/>";
+        }
+        auto font = std::make_shared<engine::BitmapFont>(engine::BitmapFont::parse(
+            "<?xml version=\"1.0\"?><font><info face=\"Blocks\" size=\"10\"/><common lineHeight=\"12\" base=\"10\" "
+            "scaleW=\"16\" scaleH=\"16\" pages=\"1\"/><pages><page id=\"0\" file=\"blocks_0.png\"/></pages><chars>" +
+                chars + "</chars></font>",
+            "blocks.fnt"));
+        engine::FontRegistry::add(hearth::GpuText::REGULAR_FONT, font, {engine::Texture::fromBitmap(page)});
     }
 
     /// One frame of `ms` wall time, then the end of the loop's turn.
