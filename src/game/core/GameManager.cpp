@@ -112,13 +112,12 @@ void GameManager::start() {
 
     if (Game::mode == GameMode::NORMAL) {
         WaveManager::waveComplete.add(this, &GameManager::onWaveCompleted);
-        if (GameModel::isTutorialComplete() || GameModel::isSaveInsane()) {
-            WaveManager::start();
-        } else {
-            // The scripted tutorial has no director of its own yet: the waves come as after it.
+        // The town is played without its scripted lessons: a slot whose tutorial is not done meets the waves as
+        // one that has finished it.
+        if (!GameModel::isTutorialComplete() && !GameModel::isSaveInsane()) {
             engine::log("[GameManager] The tutorial is not done; the waves start without it.");
-            WaveManager::start();
         }
+        WaveManager::start();
     } else {
         Sounds::setMusicLevel(engine::random().nextInt(2) == 0 ? 3 : 4);
         if (Game::mode == GameMode::SURVIVAL && TownManager::buildings && TownManager::buildings->townCenter) {

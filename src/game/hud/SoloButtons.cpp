@@ -52,8 +52,9 @@ constexpr double PARTY_TEXT_SIZE = 0.05;  // of the summon frame's height
 
 // The top bar, in button sizes or in its own height (T).
 constexpr double TOP_BAR_HEIGHT = 0.35;
-constexpr double NOTES_BG_X = 0.96;  // its widths from the right edge
-constexpr double GAP = 0.1;          // button sizes between the counters
+constexpr double NOTES_BG_X = 0.96;    // its widths from the right edge
+constexpr double GAP = 0.1;            // button sizes between the counters
+constexpr double NOTES_MARGIN = 0.05;  // button sizes the note count keeps from the right edge
 constexpr double COUNTER_WIDTH = 0.25;
 constexpr double NOTE_TEXT_SIZE = 0.85;
 constexpr double GOLD_TEXT_SIZE = 0.7;
@@ -311,11 +312,10 @@ void SoloButtons::layOutTopBar() {
     if (!_noteText) {
         makeTexts();
     }
-    _noteText->setPosition(notesBg->x() + 0.35 * notesBg->width(), 0.25 * T);
+    _noteText->setY(0.25 * T);
     _noteIcon->setHeight(T);
     _noteIcon->setScaleX(_noteIcon->scaleY());
-    _noteIcon->setPosition(_noteText->x() - 0.9 * _noteIcon->width(), _noteText->y() - 0.1 * _noteIcon->height());
-    placeGold();
+    placeNotes();
     _waveText->setX(hearth::DeviceUtils::onDesktop() ? notesBg->height() + 2 * g : notesBg->width() + g);
     // The HUD's settings button fills the corner left of the wave; a larger one (big-picture mode) pushes it on.
     if (settingsRight > 0) {
@@ -324,6 +324,19 @@ void SoloButtons::layOutTopBar() {
     _waveText->setY(0.15 * T);
     _followerCountText->setPosition(summonFrame->x() + 0.2 * summonFrame->width(),
                                     summonFrame->y() + 0.02 * summonFrame->height());
+}
+
+void SoloButtons::placeNotes() {
+    if (!_noteText || viewWidth() < 0) {
+        return;
+    }
+    // Wide digits would run off the plaque at the screen's edge: the count then moves left, its icon with it.
+    const double margin = NOTES_MARGIN * _buttonSize;
+    const double x =
+        std::min(notesBg->x() + 0.35 * notesBg->width(), viewWidth() - margin - _noteText->textBounds().right());
+    _noteText->setX(x);
+    _noteIcon->setPosition(_noteText->x() - 0.9 * _noteIcon->width(), _noteText->y() - 0.1 * _noteIcon->height());
+    placeGold();
 }
 
 void SoloButtons::placeGold() {
@@ -368,6 +381,7 @@ void SoloButtons::setNoteCount(double value) {
     if (whole != _noteCountInt && _noteText) {
         _noteCountInt = whole;
         _noteText->setText(padded(whole, 3));
+        placeNotes();
     }
 }
 

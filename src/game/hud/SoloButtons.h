@@ -136,6 +136,7 @@ private:
     void layOutFrames();
     void layOutTopBar();
     void layOutButtons();
+    void placeNotes();
     void placeGold();
     bool pressAllowed() const;
     void applyMode();

@@ -63,6 +63,8 @@ void SunOverlay::setTime(const std::string& time, double duration) {
     const Light light = lightOf(time);
     if (_image) {
         std::shared_ptr<engine::Quad> old = std::move(_image);
+        // Its own fade-in, if still running, gives way to the fade-out.
+        engine::tweens().cancelTarget(old.get());
         engine::TweenOptions options;
         options.onComplete = [old] { old->removeFromParent(); };
         engine::tweens().to(this, engine::Ms{duration}, {{hud::alphaOf(*old), 0}}, std::move(options));

@@ -237,6 +237,8 @@ void WaveMap::refreshTitle() {
     const bool first = !_title;
     if (_title) {
         std::shared_ptr<engine::DisplayObject> old = std::move(_title);
+        // A fade-in still waiting on it must not outlive it.
+        engine::tweens().cancelTarget(old.get());
         engine::TweenOptions out;
         out.onComplete = [old] { old->removeFromParent(); };
         engine::tweens().to(this, TITLE_OUT, {{hud::alphaOf(*old), 0}}, std::move(out));

@@ -210,7 +210,7 @@ void MatchScreen::onGameOver() {
     if (_game->hud) {
         _game->hud->showGameOverPanels();
     }
-    // The review prompt takes the advert's place; it has no view of its own yet, so the advert check runs.
+    // The review prompt would take the advert's place; the game asks for no review, so the advert check runs.
     checkIfAdTriggered();
 }
 
@@ -253,7 +253,7 @@ void MatchScreen::onGameWon() {
     _won = true;
     GameModel::flushGold();
     game::Analytics::flurryEvent(GameModel::isSaveInsane() ? "GAME_VICTORY_INSANE" : "GAME_VICTORY");
-    // The victory has no view of its own yet: the shop follows at once.
+    // The victory goes straight on to the shop, its gold banked.
     stampEndTime();
     SceneLoader::loadStoreScreen([this, pinned = self()] { killGame(); });
 }

@@ -136,7 +136,7 @@ TEST_F(GameHudTest, OnEachDesktopScreenNothingIsCutOrOverlapping) {
             EXPECT_EQ(hud->buttonSize(), static_cast<int>(s.height * 0.17));
         }
         SoloButtons& panel = *hud->soloButtons;
-        hud->setNoteCount(123);
+        hud->setNoteCount(20);  // "020": zeros are the widest digits
         hud->setGoldCount(45678);
         GameModel::setKillCombo(5);
         hud->addScoreboard();
