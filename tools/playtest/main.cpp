@@ -7,7 +7,7 @@
 #include "Devices.h"
 #include "Driver.h"
 #include "GameCommands.h"
-#include "HeroFields.h"
+#include "HeroCommands.h"
 #include "MatchCommands.h"
 #include "Options.h"
 #include "StageCommands.h"
@@ -103,7 +103,7 @@ int play(const playtest::Options& options) {
     });
     playtest::addGameCommands(driver, *main);
     playtest::addMatchCommands(driver, *main);
-    playtest::addHeroFields(driver);
+    playtest::addHeroCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

@@ -1,5 +1,6 @@
-#include "HeroFields.h"
+#include "HeroCommands.h"
 
+#include <charconv>
 #include <string>
 
 #include "Driver.h"
@@ -9,6 +10,7 @@
 #include "game/core/Physics.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
+#include "game/model/GameModel.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerJamState.h"
 #include "game/units/hero/PlayerRunState.h"
@@ -62,7 +64,7 @@ std::string stateName(const game::Player& player) {
 
 }  // namespace
 
-void addHeroFields(Driver& driver) {
+void addHeroCommands(Driver& driver) {
     Registry& registry = driver.registry();
     registry.addField("heroX", [] { return ofHero([](const game::Player& p) { return p.body ? p.body->x : 0.0; }); });
     registry.addField("heroY", [] { return ofHero([](const game::Player& p) { return p.body ? p.body->y : 0.0; }); });
@@ -81,6 +83,18 @@ void addHeroFields(Driver& driver) {
                       [] { return ofHero([](const game::Player&) { return game::Player::speedBoost; }); });
     registry.addField("attackBoost",
                       [] { return ofHero([](const game::Player&) { return game::Player::attackBoost; }); });
+    registry.addCommand("combo", [](const Args& args) {
+        int combo = 0;
+        if (args.size() != 1) {
+            return false;
+        }
+        const auto [end, error] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), combo);
+        if (error != std::errc() || end != args[0].data() + args[0].size()) {
+            throw Failure("combo: not a whole number: " + args[0]);
+        }
+        game::GameModel::setKillCombo(combo);
+        return true;
+    });
     registry.addField("defenceBoost",
                       [] { return ofHero([](const game::Player&) { return game::Player::defenceBoost; }); });
 }
