@@ -20,6 +20,7 @@
 #include "hearth/input/KeyManager.h"
 #include "hearth/textures/Textures.h"
 #include "hearth/views/ViewManager.h"
+#include "screens/match/MatchScreen.h"
 
 namespace app {
 
@@ -88,6 +89,8 @@ void Main::destroy() {
         _gpuRoot = nullptr;
         _gpuStage = nullptr;
     }
+    // A match still running is left as its Quit leaves it, so that its gold is banked.
+    screens::MatchScreen::closeRunningMatch();
     game::Steamworks::exit();
     game::Steamworks::reset();
     // What the boot and the start-up hold goes with the run, while the display can still let go of it.
@@ -172,6 +175,9 @@ void Main::onDeactivate() {
     }
     if (_options.debuggingRuntime && hearth::DeviceUtils::onDesktop()) {
         return;
+    }
+    if (const auto& view = hearth::ViewManager::currentView()) {
+        view->onDeactivate();
     }
     if (_gpuRoot != nullptr) {
         _options.app->setRunning(false);

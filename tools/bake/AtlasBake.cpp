@@ -27,6 +27,22 @@ constexpr int LARGEST_SIDE = 4096;     // texels: what every GPU we ship on take
 constexpr double JPEG_XR_QUALITY = 1;  // lossless: the art has flat colours and hard ink, which marks would spoil
 constexpr const char* PLATFORMS[] = {"ios", "android", "win"};
 
+/// The GPU takes compressed blocks as they are and blends them as premultiplied colours, so they are stored so;
+/// the straight colours bled into clear texels would otherwise add a light rim round every picture.
+engine::Bitmap premultiplied(engine::Bitmap bitmap) {
+    if (bitmap.premultiplied) {
+        return bitmap;
+    }
+    for (std::size_t i = 0; i + 3 < bitmap.pixels.size(); i += 4) {
+        const int alpha = bitmap.pixels[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            bitmap.pixels[i + c] = static_cast<std::uint8_t>((bitmap.pixels[i + c] * alpha + 127) / 255);
+        }
+    }
+    bitmap.premultiplied = true;
+    return bitmap;
+}
+
 struct Definition {
     const char* suffix;
     double scale;
@@ -131,7 +147,8 @@ void bakeAtlas(const Arguments& arguments) {
             write(plainFolder / (file + ".png"), engine::encodeJpegXr(packed.picture, JPEG_XR_QUALITY));
             continue;
         }
-        const std::vector<std::uint8_t> ktx = engine::writeKtx(engine::compressBc3(packed.picture, true));
+        const std::vector<std::uint8_t> ktx =
+            engine::writeKtx(engine::compressBc3(premultiplied(packed.picture), true));
         // One file serves every platform's folder: the others are links to the first.
         const fs::path first = textures / "atf" / PLATFORMS[0] / (file + ".atf");
         write(first, ktx);

@@ -7,6 +7,8 @@
 #include "Devices.h"
 #include "Driver.h"
 #include "GameCommands.h"
+#include "HeroCommands.h"
+#include "MatchCommands.h"
 #include "Options.h"
 #include "StageCommands.h"
 #include "TestScene.h"
@@ -100,6 +102,8 @@ int play(const playtest::Options& options) {
         return playtest::isEngineButton(object) || dynamic_cast<const hearth::IButtonDispatcher*>(&object) != nullptr;
     });
     playtest::addGameCommands(driver, *main);
+    playtest::addMatchCommands(driver, *main);
+    playtest::addHeroCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

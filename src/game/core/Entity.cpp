@@ -28,8 +28,6 @@ std::shared_ptr<const void> releaserOf(std::shared_ptr<Entity> entity) {
     });
 }
 
-const std::string NOT_A_UNIT;
-
 }  // namespace
 
 Entity::Entity() {
@@ -104,10 +102,6 @@ bool Entity::hit(double value, Entity*, Bullet*) {
     return true;
 }
 
-bool Entity::hitUnit(double physical, Entity* attacker, Bullet* bullet, bool) {
-    return hit(physical, attacker, bullet);
-}
-
 void Entity::releaseReferences() {
     // What is dropped goes between turns: the lists may hold the last owners of other entities.
     engine::retire(std::move(targets));
@@ -124,14 +118,6 @@ void Entity::releaseReferences() {
 
 bool Entity::isDead() const {
     return health && health->hits() <= 0;
-}
-
-const std::string& Entity::unitType() const {
-    return NOT_A_UNIT;
-}
-
-bool Entity::checkShieldHit(Bullet&, const std::shared_ptr<Entity>&) {
-    return false;
 }
 
 std::size_t Entity::liveCount() {

@@ -49,7 +49,7 @@ public:
     void destroy() override;
     /// View, body and physics at rest; every listener of the two signals dropped.
     virtual void reset();
-    /// Damage through the health, unless its cooldown refuses it; units take hits their own way.
+    /// Damage through the health, unless its cooldown refuses it; units take their blows through `hitUnit`.
     virtual bool hit(double value, Entity* attacker = nullptr, Bullet* bullet = nullptr);
     /// Drops what the entity holds of other entities: its lists, its states' and weapon's references. Body, view
     /// and weapon stay, so what is read after the end still answers. Runs between turns after the first `destroy`,
@@ -59,21 +59,6 @@ public:
     virtual bool isDead() const;
     virtual bool ignoreMe() const { return _ignoreMe; }
     void setIgnoreMe(bool value) { _ignoreMe = value; }
-
-    /// The unit's category ("enemy", "follower", "zombie"...), empty for what is not a unit.
-    virtual const std::string& unitType() const;
-    /// All damage to a unit comes through here, with its attacker, projectile and whether it is critical; the
-    /// base passes it to `hit`.
-    virtual bool hitUnit(double physical, Entity* attacker = nullptr, Bullet* bullet = nullptr, bool critical = false);
-    /// A follower's experience level (0 to 4), which raises its chance of critical hits; 0 for the rest.
-    virtual int experienceLevel() const { return 0; }
-    /// A follower's experience factor on the damage of its shots; 1 for the rest.
-    virtual double experienceDamageFactor() const { return 1; }
-    /// A unit still walking in.
-    virtual bool isSpawning() const { return false; }
-    /// A shielded unit (the tank) deals with a projectile that reaches it here and answers true; the projectile
-    /// then does nothing more.
-    virtual bool checkShieldHit(Bullet& bullet, const std::shared_ptr<Entity>& shooter);
 
     std::shared_ptr<Body> body;
     std::shared_ptr<Physics> physics;

@@ -1,5 +1,6 @@
 #include "game/core/StateMachine.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -18,6 +19,24 @@ void StateMachine::remove(const std::shared_ptr<IState>& state) {
     if (found != _table.end() && found->second == state) {
         _table.erase(found);
     }
+}
+
+void StateMachine::changeState(const StateClass& type) {
+    if (_locked || !type) {
+        return;
+    }
+    auto next = lookup(*type);
+    if (next != _current) {
+        change(std::move(next));
+    }
+}
+
+std::shared_ptr<IState> StateMachine::lookup(std::type_index type) const {
+    auto found = _table.find(type);
+    if (found == _table.end()) {
+        throw std::logic_error(std::string("a state was asked for before it was primed: ") + type.name());
+    }
+    return found->second;
 }
 
 void StateMachine::changeStateInstance(const std::shared_ptr<IState>& state) {

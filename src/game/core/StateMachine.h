@@ -4,6 +4,7 @@
 /// stun, a special attack, a death) locks the machine meanwhile.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <typeindex>
@@ -12,6 +13,15 @@
 #include "game/core/IState.h"
 
 namespace game {
+
+/// A state's class as a value, for what a unit enters later (its chase state after a hit or a stun, its death
+/// state): `stateClass<FollowState>()`. Empty is none.
+using StateClass = std::optional<std::type_index>;
+
+template <class S>
+StateClass stateClass() {
+    return std::type_index(typeid(S));
+}
 
 class StateMachine {
 public:
@@ -41,6 +51,8 @@ public:
             change(std::move(next));
         }
     }
+    /// The same by a class value; the class must have been primed, and none changes nothing.
+    void changeState(const StateClass& type);
     /// Primes the instance and changes to it, also while locked and also when it already runs.
     void changeStateInstance(const std::shared_ptr<IState>& state);
     /// Back to the state left last; two calls in a row return.
@@ -51,6 +63,8 @@ public:
     }
     /// To the state set aside; it stays set aside.
     void goToNextState();
+    /// The same by a class value, which must have been primed.
+    void setNextState(const StateClass& type) { _next = type ? lookup(*type) : nullptr; }
     /// Runs the current state's frame; the lock does not stop it.
     void update(double time);
     /// Empties the table; the current, previous and next states stay.
@@ -63,6 +77,12 @@ public:
     const std::shared_ptr<IState>& currentState() const { return _current; }
     const std::shared_ptr<IState>& previousState() const { return _previous; }
     const std::shared_ptr<IState>& nextState() const { return _next; }
+    /// Whether the running state is of that exact class.
+    bool isCurrent(const StateClass& type) const {
+        return type && _current && std::type_index(typeid(*_current)) == *type;
+    }
+    /// The stored state of the class; a class never primed is an error, since unit states need their unit.
+    std::shared_ptr<IState> lookup(std::type_index type) const;
 
     /// The class's stored state, else a new one made without arguments (which only argument-free states allow).
     template <class S>

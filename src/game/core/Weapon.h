@@ -15,6 +15,7 @@
 
 namespace game {
 
+class BaseUnit;
 class Body;
 class Bullet;
 
@@ -42,6 +43,15 @@ public:
     virtual bool fireBullet(double x = 0, double y = 0, double angle = 0, bool forceShot = false);
     /// A new projectile of `bulletClass` with `bulletView` and the damage.
     virtual std::shared_ptr<Bullet> createBullet(double damage);
+    /// An area blow: only the cooldown starts again, when it was ready.
+    virtual void splash(const std::shared_ptr<EntityList>& targets, const std::shared_ptr<Body>& body);
+    /// The nearest living target within `maxDistance` px (negative: 10000; 0 finds nothing), measured from the
+    /// owner's centre x and top to the target's; also kept in `closestTarget` with the aim angle to it.
+    virtual std::shared_ptr<Entity> targetClosest(const std::shared_ptr<EntityList>& targets, double maxDistance = 0);
+    /// The living, visible (unless `targetOffscreen`) targets that a hit area reaches, once per area that reaches
+    /// them; none when nothing does. An area's offset counts from the owner's centre. The list is the weapon's
+    /// own, valid until the next call; `justOne` is for weapons that want the first only.
+    virtual const EntityList* getTargetsInRange(bool justOne = false, bool targetOffscreen = false);
     /// A projectile touched `target`; none when it reached its explosion point (area weapons burst there).
     virtual void bulletHit(const std::shared_ptr<Entity>& target, Bullet* bullet);
     /// The projectile's damage (its own times its decay) or, for a blow without one, the weapon's; the hit sound
@@ -53,6 +63,9 @@ public:
     void destroy() override;
     /// Drops what the weapon holds of other entities.
     virtual void releaseReferences();
+
+    /// The owner as a unit; none when it is not one.
+    BaseUnit* unit() const;
 
     Entity* entity;
     double cooldownBoost1 = 1;
@@ -93,6 +106,7 @@ public:
 
 private:
     int _cooldownTime;
+    EntityList _inRange;
 };
 
 }  // namespace game

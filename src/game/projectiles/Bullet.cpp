@@ -7,6 +7,7 @@
 #include "game/core/Physics.h"
 #include "game/core/Weapon.h"
 #include "game/model/UnitTypes.h"
+#include "game/units/BaseUnit.h"
 
 namespace game {
 
@@ -99,13 +100,15 @@ void Bullet::checkCollisions() {
     const EntityList& list = *targets;
     for (auto candidate = list.rbegin(); candidate != list.rend(); ++candidate) {
         const std::shared_ptr<Entity> target = *candidate;
-        const std::string& type = target->unitType();
-        const bool joiningAlly = (type == UnitTypes::FOLLOWER || type == UnitTypes::ZOMBOMB) && target->isSpawning();
+        auto* unit = dynamic_cast<BaseUnit*>(target.get());
+        const bool joiningAlly = unit != nullptr &&
+                                 (unit->type == UnitTypes::FOLLOWER || unit->type == UnitTypes::ZOMBOMB) &&
+                                 unit->isSpawning;
         if (joiningAlly || hasHit(*target) || target->isDead() || target->skipCollision ||
             !body->testCollision(*target, HIT_PADDING)) {
             continue;
         }
-        if (target->checkShieldHit(*this, owner)) {
+        if (unit != nullptr && unit->checkShieldHit(*this, owner)) {
             return;
         }
         if (owner && owner->weapon) {

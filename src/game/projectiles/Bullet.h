@@ -36,6 +36,8 @@ public:
     virtual void destroyAndPool();
     void releaseReferences() override;
 
+    /// A projectile that bounces from target to target (the storm knight's sword) always knocks back.
+    virtual bool isBouncing() const { return false; }
     /// Whether it has hit this target already (a piercing shot hits each once).
     bool hasHit(const Entity& target) const;
     /// A bouncing projectile forgets its hits after each rebound.

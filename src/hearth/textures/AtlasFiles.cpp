@@ -23,6 +23,7 @@ engine::Decode atlasFileDecoder(bool gpuTakesBc3) {
                 picture->compressed = std::move(compressed);
             } else {
                 picture->bitmap = engine::decodeBc3(compressed);
+                picture->bitmap->premultiplied = true;  // as the baker stores the blocks
             }
         } else {
             picture->bitmap = engine::decodeImage(bytes, path);

@@ -41,6 +41,8 @@ public:
     virtual void goNext() {}
     /// During a match the pads' and keys' bound back and next belong to the match's own controls.
     virtual bool isMatchScreen() const { return false; }
+    /// The application lost the focus; a screen with a running match pauses it.
+    virtual void onDeactivate() {}
 
     /// When set, the screen manager destroys this screen when it replaces it.
     bool destroyMe = false;

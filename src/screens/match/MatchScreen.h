@@ -1,26 +1,88 @@
 #pragma once
-/// The screen that hosts a match. For now it is the bare screen of the scene changes: it knows its mode, and back
-/// quits to the shop, as the match's Quit will.
+/// The screen that hosts a match, in any mode. It builds and owns the running match and its pause dialog, and
+/// answers each way a match ends: the game over with its panels, the victory, a restart in place (without the
+/// curtain) and a quit to the shop behind the curtain. It also counts the matches a slot starts and reports the
+/// starts and ends of matches.
+///
+/// A restart reuses the screen, its backdrop and its pause dialog; only the match is built again. Whatever way
+/// the match goes, its gold is banked and its time and kills counted once.
 
+#include <memory>
 #include <string>
 
+#include "engine/display/Quad.h"
 #include "hearth/views/SizableGpuView.h"
+
+namespace game {
+class PauseDialog;
+class RiffwardenGame;
+}  // namespace game
 
 namespace screens {
 
 class MatchScreen final : public hearth::SizableGpuView {
 public:
-    MatchScreen(std::string mode, bool showStory) : _mode(std::move(mode)), _showStory(showStory) { destroyMe = true; }
+    /// Game ms from the game over to the review prompt.
+    static constexpr double REVIEW_PROMPT_DELAY = 1000;
+    /// Wall ms from the start to the match's music.
+    static constexpr double MUSIC_DELAY = 1000;
+    /// Below this many matches of a slot the advert comes half as often.
+    static constexpr int FEW_GAMES = 6;
+    static constexpr double FEW_GAMES_AD_CHANCE = 0.5;
+
+    MatchScreen(std::string mode, bool showStory);
+    void init() override;
+    void destroy() override;
+    void updateLayout() override;
 
     const std::string& mode() const { return _mode; }
     bool showStory() const { return _showStory; }
 
+    /// Escape, Android's Back: opens the pause dialog, or closes it.
     bool goBack() override;
     bool isMatchScreen() const override { return true; }
+    /// The application lost the focus: a running match pauses.
+    void onDeactivate() override;
+
+    /// Builds and starts a new match on this screen.
+    void startGame();
+    /// Tears the running match down and starts a new one at once.
+    void restartGame();
+    /// Leaves for the shop behind the curtain; the match goes once the doors are shut.
+    void endGame();
+    /// Tears the match down: gold banked, stats counted once, game-time calls and sounds stopped.
+    void killGame();
+
+    /// The running match's game over has come, or its victory.
+    bool gameOver() const { return _gameOver; }
+    bool won() const { return _won; }
+    const std::shared_ptr<game::RiffwardenGame>& game() const { return _game; }
+    const std::shared_ptr<game::PauseDialog>& settings() const { return _settings; }
+    /// Closing the application tears a running match down as quitting does.
+    static void closeRunningMatch();
 
 private:
+    void onAddedToStage();
+    void showSettings();
+    void resumeGame();
+    void onResumeRequested();
+    void onSkipTutorial();
+    void onGameOver();
+    void onGameWon();
+    void logStartAnalytics();
+    void logEndAnalytics();
+    void checkIfAdTriggered();
+    void stampEndTime();
+
     std::string _mode;
     bool _showStory;
+    std::shared_ptr<engine::Quad> _bg;
+    std::shared_ptr<game::PauseDialog> _settings;
+    std::shared_ptr<game::RiffwardenGame> _game;
+    /// The match's stats went into the slot's (at its game over).
+    bool _statsLogged = false;
+    bool _gameOver = false;
+    bool _won = false;
 };
 
 }  // namespace screens

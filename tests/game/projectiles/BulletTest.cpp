@@ -7,25 +7,27 @@
 #include "game/core/Weapon.h"
 #include "game/model/UnitTypes.h"
 #include "game/projectiles/Bullet.h"
+#include "game/units/UnitFixture.h"
 
 namespace game::test {
 namespace {
 
 constexpr double STEP = 50;  // px per frame at frame factor 1
 
-/// A unit as the projectile sees one: a category, a spawning flag and health.
-class Target final : public Probe {
+/// A unit as the projectile sees one: a kind, a spawning flag and health, in a square view.
+class Target final : public TestUnit {
 public:
-    Target(std::string type, bool spawning) : Probe(0, nullptr), type(std::move(type)), spawning(spawning) {}
-    void create(ViewClass viewClass) override {
-        Probe::create(viewClass);
-        health = std::make_shared<Health>(this, 10);
+    Target(std::string type, bool spawning) : TestUnit(std::move(type)), spawning(spawning) {}
+    void ready() override {
+        TestUnit::ready();
+        isSpawning = spawning;
     }
-    const std::string& unitType() const override { return type; }
-    bool isSpawning() const override { return spawning; }
-
-    std::string type;
+    /// The blow as it comes, without the damage rules.
+    bool hitUnit(double physical, Entity*, Bullet*, bool) override { return health->hit(physical); }
     bool spawning;
+
+protected:
+    void primeKindStates() override {}
 };
 
 /// Writes down what its projectiles report.
@@ -39,10 +41,10 @@ public:
     std::vector<Entity*> reports;
 };
 
-class BulletTest : public MatchTest {
+class BulletTest : public UnitTest {
 protected:
     void SetUp() override {
-        MatchTest::SetUp();
+        UnitTest::SetUp();
         shooter = addProbe(1);
         weapon = engine::make<RecordingWeapon>(shooter.get());
         shooter->weapon = weapon;
@@ -52,7 +54,7 @@ protected:
         shooter.reset();
         weapon.reset();
         targets.reset();
-        MatchTest::TearDown();
+        UnitTest::TearDown();
     }
 
     std::shared_ptr<Bullet> fire(double damage = 3) {

@@ -1,0 +1,47 @@
+#include "game/units/enemies/UnitClipLayout.h"
+
+#include "game/core/Game.h"
+#include "game/hud/HealthBar.h"
+#include "game/units/BaseUnitView.h"
+#include "hearth/textures/Textures.h"
+
+namespace game {
+
+namespace {
+constexpr double BAR_Y = -0.2;  // of the view's height, above the body's top
+}  // namespace
+
+void UnitClipLayout::apply(BaseUnitView& view) const {
+    const double art = Game::textureScale;
+    view.spriter = hearth::Textures::getSpriterClip(clip);
+    view.spriter->play("idle");
+    view.spriter->setPivotX(pivotX * art);
+    view.spriter->setY(clipY * art);
+    view.layer->addChild(view.spriter);
+    view.characterWidth = characterWidth;
+    view.characterHeight = characterHeight;
+    if (view.shadow) {
+        view.shadow->setScaleX(shadowScale);
+        const engine::Image* foot = view.spriter->getImage(shadowPiece);
+        view.shadow->setX(shadowX * view.width() + (foot != nullptr ? foot->x() : 0));
+        view.shadow->setY((foot != nullptr ? foot->y() : 0) + view.spriter->y());
+        view.layer->addChildAt(view.shadow, 0);
+    }
+    view.setCustomScale(customScale);
+    placeBar(view);
+    place(view);
+}
+
+void UnitClipLayout::placeBar(BaseUnitView& view) {
+    if (view.healthBar) {
+        view.healthBar->setY(BAR_Y * view.height());
+    }
+}
+
+void UnitClipLayout::place(BaseUnitView& view) const {
+    if (view.spriter) {
+        view.spriter->setX((view.faceRight() ? clipXRight : clipXLeft) * Game::textureScale);
+    }
+}
+
+}  // namespace game

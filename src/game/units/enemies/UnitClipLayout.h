@@ -1,0 +1,36 @@
+#pragma once
+/// Where an enemy's clip, shadow and health bar sit in its view: the same few numbers for each kind, in
+/// full-resolution art pixels.
+
+#include <string>
+
+namespace game {
+
+class BaseUnitView;
+
+struct UnitClipLayout {
+    const char* clip;
+    /// Of the world scale.
+    double customScale;
+    int characterWidth;
+    int characterHeight;
+    double pivotX;
+    /// The clip's x facing right and facing left, and its y.
+    double clipXRight;
+    double clipXLeft;
+    double clipY;
+    /// The shadow's stretch, its x as a share of the view's width, and the piece it lies under.
+    double shadowScale;
+    double shadowX;
+    const char* shadowPiece;
+
+    /// Builds the clip into the view: "idle" shown, pivot and y set, the shadow under its piece, the size, the
+    /// scale, and the health bar above the head.
+    void apply(BaseUnitView& view) const;
+    /// The health bar above the head, wherever the base view put it.
+    static void placeBar(BaseUnitView& view);
+    /// The clip's x for the facing.
+    void place(BaseUnitView& view) const;
+};
+
+}  // namespace game

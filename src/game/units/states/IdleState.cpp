@@ -1,0 +1,11 @@
+#include "game/units/states/IdleState.h"
+
+#include "game/units/BaseUnit.h"
+
+namespace game {
+
+void IdleState::enter() {
+    unit->idle(true);
+}
+
+}  // namespace game

@@ -1,0 +1,180 @@
+// The match director in a whole campaign match: what a summon costs and when its follower comes, which solo
+// buttons may be pressed, and what a cleared wave does.
+#include <gtest/gtest.h>
+
+#include "game/core/Camera.h"
+#include "game/core/RiffwardenMatchFixture.h"
+#include "game/hud/GameHud.h"
+#include "game/hud/SoloButtons.h"
+#include "game/model/FollowerTypes.h"
+#include "game/model/SaveGameData.h"
+#include "game/town/Fountain.h"
+#include "game/town/TownBuildings.h"
+#include "game/units/states/DeadState.h"
+
+namespace game::test {
+
+namespace {
+const std::string& ARCHER = FollowerTypes::ARCHER;
+}
+
+class GameManagerTest : public RiffwardenMatchFixture {
+protected:
+    const SoloButtons& buttons() const { return *match->hud->soloButtons; }
+    double archerCost() const { return GameModel::getSummonCost(ARCHER); }
+};
+
+TEST_F(GameManagerTest, ASummonIsPaidWhenTheRoundedNotesReachItsCost) {
+    untilHeroArrives();
+    const double cost = archerCost();
+    ASSERT_GT(cost, 1);
+    hero->noteCount = cost - 0.51;
+    GameManager::summonSolo(ARCHER);
+    EXPECT_TRUE(GameManager::summonSoloStack().empty());
+    EXPECT_FALSE(hero->isSoloing());
+    EXPECT_TRUE(traced("[GameManager] Can't summon, not enough notes."));
+
+    hero->noteCount = cost - 0.5;
+    GameManager::summonSolo(ARCHER);
+    EXPECT_EQ(GameManager::summonSoloStack(), std::vector<std::string>{ARCHER});
+    EXPECT_TRUE(hero->isSoloing());
+    EXPECT_DOUBLE_EQ(hero->noteCount, -0.5);
+}
+
+TEST_F(GameManagerTest, TheStackedFollowersComeWhenTheSoloEnds) {
+    untilHeroArrives();
+    hero->noteCount = 2 * archerCost();
+    GameManager::summonSolo(ARCHER);
+    GameManager::summonSolo(ARCHER);
+    EXPECT_EQ(GameManager::summonSoloStack().size(), 2U);
+    EXPECT_EQ(TownManager::followers->size(), 0U);
+    for (int i = 0; i < 3000 && hero->isSoloing(); ++i) {
+        frame();
+    }
+    ASSERT_FALSE(hero->isSoloing());
+    EXPECT_TRUE(GameManager::summonSoloStack().empty());
+    EXPECT_EQ(TownManager::followers->size(), 2U);
+}
+
+TEST_F(GameManagerTest, TheButtonsCloseWhileTheHeroWalksInAndAtThePartyLimit) {
+    frame();
+    EXPECT_TRUE(hero->isSpawning);
+    EXPECT_FALSE(buttons().enableSummonSolos());
+    EXPECT_FALSE(buttons().enablePowerSolos());
+    EXPECT_FALSE(buttons().enableStunSolo());
+    untilHeroArrives();
+    EXPECT_TRUE(buttons().enableSummonSolos());
+    EXPECT_TRUE(buttons().enablePowerSolos());
+    EXPECT_TRUE(buttons().enableStunSolo());
+
+    // Stacked kinds count toward the limit from the moment they are paid.
+    const int limit = GameModel::maxFollowers();
+    for (int i = 0; i < limit - 1; ++i) {
+        TownManager::addFollower(ARCHER);
+    }
+    hero->noteCount = archerCost();
+    GameManager::summonSolo(ARCHER);
+    frame();
+    EXPECT_EQ(static_cast<int>(GameModel::followerCount), limit);
+    EXPECT_FALSE(buttons().enableSummonSolos());
+    // A summon runs: no power solo and no stun, but another summon would still be allowed below the limit.
+    EXPECT_FALSE(buttons().enablePowerSolos());
+    EXPECT_FALSE(buttons().enableStunSolo());
+}
+
+TEST_F(GameManagerTest, AWaveClearedDuringASoloEndsItAndTheFollowerComesAtOnce) {
+    untilHeroArrives();
+    hero->noteCount = archerCost();
+    GameManager::summonSolo(ARCHER);
+    ASSERT_TRUE(hero->isSoloing());
+    WaveManager::waveComplete.dispatch(0);
+    EXPECT_FALSE(hero->isSoloing());
+    EXPECT_EQ(Game::slowFactor, 1);
+    EXPECT_TRUE(GameManager::summonSoloStack().empty());
+    EXPECT_EQ(TownManager::followers->size(), 1U);
+    // The wave is recorded and its gold banked.
+    EXPECT_GE(GameModel::currentSave()->levelProgress[0], 1);
+}
+
+TEST_F(GameManagerTest, AWaveClearedAfterTheFatalFallCountsForNothing) {
+    untilHeroArrives();
+    hero->noteCount = archerCost();
+    GameManager::summonSolo(ARCHER);
+    match->scheduleEndGame();
+    WaveManager::waveComplete.dispatch(0);
+    EXPECT_LT(GameModel::currentSave()->levelProgress[0], 1);
+    EXPECT_EQ(GameManager::summonSoloStack().size(), 1U);
+}
+
+TEST_F(GameManagerTest, TheEndComesOnceInGameTimeHoweverOftenItIsAsked) {
+    untilHeroArrives();
+    int ended = 0;
+    match->ended.add(owner.get(), [&ended] { ++ended; });
+    match->scheduleEndGame();
+    match->scheduleEndGame();
+    EXPECT_TRUE(match->endGamePending);
+    EXPECT_TRUE(match->isEnding);
+    // Paused, the game time stands still and so does the end.
+    match->pause(true);
+    run(3000);
+    EXPECT_EQ(ended, 0);
+    match->pause(false);
+    run(3000);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(GameManagerTest, TheHerosFallStopsTheFrameItIsSeenIn) {
+    untilHeroArrives();
+    Player::setIsInvincible(false);
+    hero->hitUnit(1e9);
+    ASSERT_TRUE(hero->isDead());
+    // That frame runs no camera, HUD, entity or director update.
+    Camera::zoom(Player::SOLO_ZOOM);
+    const double before = Camera::scale();
+    frame();
+    EXPECT_EQ(Camera::scale(), before);
+    EXPECT_TRUE(match->endGamePending);
+    EXPECT_TRUE(dynamic_cast<DeadState*>(hero->state->currentState().get()) != nullptr);
+    // The dead hero takes no solos.
+    hero->noteCount = archerCost();
+    GameManager::summonSolo(ARCHER);
+    EXPECT_TRUE(GameManager::summonSoloStack().empty());
+    frame();
+    EXPECT_FALSE(buttons().enableSummonSolos());
+}
+
+TEST_F(GameManagerTest, NothingOfTheDirectorOutlivesTheMatch) {
+    untilHeroArrives();
+    hero->noteCount = archerCost();
+    GameManager::summonSolo(ARCHER);
+    match->stop();
+    match->destroy();
+    match.reset();
+    hero.reset();
+    EXPECT_EQ(GameManager::instance(), nullptr);
+    EXPECT_TRUE(GameManager::summonSoloStack().empty());
+    EXPECT_EQ(WaveManager::waveComplete.size(), 0U);
+    // Calls that come late find no director.
+    GameManager::summonSolo(ARCHER);
+    GameManager::stunSolo();
+    EXPECT_TRUE(GameManager::summonSoloStack().empty());
+}
+
+TEST_F(GameManagerTest, TheFountainsFallEndsTheCampaignAndTheHerosLaterFallChangesNothing) {
+    untilHeroArrives();
+    const auto& fountain = TownManager::buildings->townCenter;
+    ASSERT_TRUE(fountain);
+    fountain->hit(1e9);
+    ASSERT_TRUE(fountain->isDead());
+    EXPECT_TRUE(match->endGamePending);
+    // The end is already pending: the hero's fall no longer stops the frame it is seen in.
+    Player::setIsInvincible(false);
+    hero->hitUnit(1e9);
+    // The camera still eases toward a new zoom in that frame.
+    Camera::zoom(Player::SOLO_ZOOM);
+    const double before = Camera::scale();
+    frame();
+    EXPECT_GT(Camera::scale(), before);
+}
+
+}  // namespace game::test

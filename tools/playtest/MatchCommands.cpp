@@ -1,0 +1,158 @@
+#include "MatchCommands.h"
+
+#include <charconv>
+
+#include "Driver.h"
+#include "app/Main.h"
+#include "game/core/Entity.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/RiffwardenGame.h"
+#include "game/dialogs/PauseDialog.h"
+#include "game/model/GameMode.h"
+#include "game/model/GameModel.h"
+#include "game/modes/WaveManager.h"
+#include "game/town/TownManager.h"
+#include "game/units/hero/Player.h"
+#include "hearth/views/ViewManager.h"
+#include "screens/SceneLoader.h"
+#include "screens/match/MatchScreen.h"
+
+namespace playtest {
+
+namespace {
+using namespace std::chrono_literals;
+
+constexpr engine::Ms STEP = 50ms;
+constexpr engine::Ms PATIENCE = 60s;
+constexpr double DEADLY_HIT = 1e9;
+
+screens::MatchScreen* matchScreen() {
+    return dynamic_cast<screens::MatchScreen*>(hearth::ViewManager::currentView().get());
+}
+
+game::RiffwardenGame* runningMatch() {
+    return game::RiffwardenGame::current();
+}
+
+/// Runs on until `done`, a minute at most.
+template <class Done>
+void runUntil(Driver& driver, const char* what, Done done) {
+    engine::Ms waited{0};
+    while (!done()) {
+        if (waited > PATIENCE) {
+            throw Failure(std::string("match: ") + what + " did not come within a minute");
+        }
+        driver.runFor(STEP);
+        waited += STEP;
+    }
+}
+
+bool goToMatch(Driver& driver, const Args& args) {
+    if (args.empty() || args.size() > 2) {
+        return false;
+    }
+    const std::string& mode = args[0];
+    if (mode != game::GameMode::NORMAL && mode != game::GameMode::SURVIVAL && mode != game::GameMode::ENDLESS) {
+        return false;
+    }
+    if (args.size() == 2) {
+        int wave = 0;
+        const auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), wave);
+        if (error != std::errc() || end != args[1].data() + args[1].size()) {
+            throw Failure("match: the wave index is not a whole number: " + args[1]);
+        }
+        game::GameModel::selectedWave = wave;
+    }
+    runUntil(driver, "a screen to leave", [] { return !screens::SceneLoader::isLoading(); });
+    if (screens::MatchScreen* screen = matchScreen()) {
+        screen->endGame();
+        runUntil(driver, "the shop", [] { return matchScreen() == nullptr && !screens::SceneLoader::isLoading(); });
+    }
+    screens::SceneLoader::loadGame(mode);
+    runUntil(driver, "the match", [] { return matchScreen() != nullptr && !screens::SceneLoader::isLoading(); });
+    return true;
+}
+
+template <class Read>
+nlohmann::json ofMatch(Read read) {
+    const game::RiffwardenGame* match = runningMatch();
+    return match != nullptr ? nlohmann::json(read(*match)) : nlohmann::json(nullptr);
+}
+}  // namespace
+
+void addMatchCommands(Driver& driver, app::Main& main) {
+    Registry& registry = driver.registry();
+    registry.addField("paused", [&main] {
+        const game::RiffwardenGame* match = runningMatch();
+        return main.paused() || (match != nullptr && match->isPaused);
+    });
+    registry.addField("ended", [] {
+        const screens::MatchScreen* screen = matchScreen();
+        return screen != nullptr && screen->game() ? nlohmann::json(screen->gameOver()) : nlohmann::json(nullptr);
+    });
+    registry.addField("won", [] {
+        const screens::MatchScreen* screen = matchScreen();
+        return screen != nullptr ? nlohmann::json(screen->won()) : nlohmann::json(nullptr);
+    });
+    registry.addField("dialog", []() -> nlohmann::json {
+        const screens::MatchScreen* screen = matchScreen();
+        if (screen == nullptr) {
+            return nullptr;
+        }
+        const game::PauseDialog& dialog = *screen->settings();
+        if (dialog.inTransition()) {
+            return "sliding";
+        }
+        return dialog.shown() ? "shown" : "hidden";
+    });
+    registry.addField(
+        "entities", [] { return ofMatch([](const game::RiffwardenGame& match) { return match.entities().size(); }); });
+    registry.addField("liveEntities", [] { return game::Entity::liveCount(); });
+    registry.addField("notes", [] {
+        return ofMatch([](const game::RiffwardenGame& match) { return match.player ? match.player->noteCount : 0; });
+    });
+    registry.addField("soloing", [] {
+        return ofMatch([](const game::RiffwardenGame& match) { return match.player && match.player->isSoloing(); });
+    });
+    registry.addField("heroDead", [] {
+        return ofMatch([](const game::RiffwardenGame& match) { return match.player && match.player->isDead(); });
+    });
+    registry.addField("followers", [] {
+        return ofMatch([](const game::RiffwardenGame&) {
+            return game::TownManager::followers ? game::TownManager::followers->size() : 0;
+        });
+    });
+    registry.addField("stacked", [] {
+        return ofMatch([](const game::RiffwardenGame&) { return game::GameManager::summonSoloStack().size(); });
+    });
+    registry.addField("wave", [] {
+        return ofMatch([](const game::RiffwardenGame&) { return game::WaveManager::currentWaveIndex(); });
+    });
+    // Developer's shortcuts: the hero falls at once; the wave's enemies fall and none are left to come.
+    registry.addCommand("wave", [](const Args& args) {
+        if (args.size() != 1 || args[0] != "skip") {
+            return false;
+        }
+        if (runningMatch() == nullptr) {
+            throw Failure("wave skip: no match runs");
+        }
+        game::WaveManager::skipWave();
+        return true;
+    });
+    registry.addCommand("hero", [](const Args& args) {
+        if (args.size() != 1 || args[0] != "die") {
+            return false;
+        }
+        game::RiffwardenGame* match = runningMatch();
+        if (match == nullptr || !match->player) {
+            throw Failure("hero die: no match runs");
+        }
+        game::Player::setIsInvincible(false);
+        match->player->hitUnit(DEADLY_HIT);
+        return true;
+    });
+    registry.addCommand("match", [&driver](const Args& args) { return goToMatch(driver, args); });
+}
+
+}  // namespace playtest
