@@ -2,11 +2,14 @@
 // buttons may be pressed, and what a cleared wave does.
 #include <gtest/gtest.h>
 
+#include "game/core/Camera.h"
 #include "game/core/RiffwardenMatchFixture.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/SoloButtons.h"
 #include "game/model/FollowerTypes.h"
 #include "game/model/SaveGameData.h"
+#include "game/town/Fountain.h"
+#include "game/town/TownBuildings.h"
 #include "game/units/states/DeadState.h"
 
 namespace game::test {
@@ -125,7 +128,11 @@ TEST_F(GameManagerTest, TheHerosFallStopsTheFrameItIsSeenIn) {
     Player::setIsInvincible(false);
     hero->hitUnit(1e9);
     ASSERT_TRUE(hero->isDead());
+    // That frame runs no camera, HUD, entity or director update.
+    Camera::zoom(Player::SOLO_ZOOM);
+    const double before = Camera::scale();
     frame();
+    EXPECT_EQ(Camera::scale(), before);
     EXPECT_TRUE(match->endGamePending);
     EXPECT_TRUE(dynamic_cast<DeadState*>(hero->state->currentState().get()) != nullptr);
     // The dead hero takes no solos.
@@ -151,6 +158,23 @@ TEST_F(GameManagerTest, NothingOfTheDirectorOutlivesTheMatch) {
     GameManager::summonSolo(ARCHER);
     GameManager::stunSolo();
     EXPECT_TRUE(GameManager::summonSoloStack().empty());
+}
+
+TEST_F(GameManagerTest, TheFountainsFallEndsTheCampaignAndTheHerosLaterFallChangesNothing) {
+    untilHeroArrives();
+    const auto& fountain = TownManager::buildings->townCenter;
+    ASSERT_TRUE(fountain);
+    fountain->hit(1e9);
+    ASSERT_TRUE(fountain->isDead());
+    EXPECT_TRUE(match->endGamePending);
+    // The end is already pending: the hero's fall no longer stops the frame it is seen in.
+    Player::setIsInvincible(false);
+    hero->hitUnit(1e9);
+    // The camera still eases toward a new zoom in that frame.
+    Camera::zoom(Player::SOLO_ZOOM);
+    const double before = Camera::scale();
+    frame();
+    EXPECT_GT(Camera::scale(), before);
 }
 
 }  // namespace game::test
