@@ -53,6 +53,7 @@ protected:
         game->addEntity(fountain);
         hero = engine::make<Player>(false);
         hero->health->assignHits(HERO_HITS);
+        hero->isSpawning = false;
         hero->body->position(1000, 500);
         // The enemies try the fountain first, then the hero.
         TownManager::allTargets->push_back(hero);

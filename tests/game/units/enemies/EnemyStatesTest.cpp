@@ -100,6 +100,30 @@ TEST_F(EnemyStatesTest, BesideItsTargetAWaiterIdlesButOneThatNeverStopsWalksOn) 
     }
 }
 
+TEST_F(EnemyStatesTest, PartlyOffScreenItNeitherAttacksTheHeroNorChangesCourse) {
+    // A camera on the whole field; the goblin half below its bottom edge, the hero beside it.
+    auto camera = engine::make<Camera>(nullptr, nullptr);
+    Camera::viewPort = {0, 0, FIELD_WIDTH, FIELD_HEIGHT};
+    auto goblin = add<Goblin>(2, 800, 940);
+    hero->body->position(900, 880);
+    goblin->attackChance = 1;
+    goblin->weapon->setCooldownTime(0);
+    for (int ms = 0; ms < 1000; ms += 17) {
+        goblin->body->y = 940;
+        goblin->physics->drag = 1;
+        goblin->physics->vx = 3;
+        goblin->physics->vy = 0;
+        frame();
+        ASSERT_FALSE(in<EnemyAttackState>(*goblin));
+        ASSERT_EQ(goblin->physics->vx, 3) << "its course is kept";
+        ASSERT_TRUE(goblin->isVisible && !goblin->isFullyVisible);
+    }
+    goblin->body->y = 700;
+    run(300);
+    EXPECT_TRUE(in<EnemyAttackState>(*goblin)) << "wholly on screen, it attacks";
+    camera->destroy();
+}
+
 TEST_F(EnemyStatesTest, UnderACeasefireEnemiesWalkAndStopButNeverAttack) {
     GameModel::ceaseFire = true;
     auto goblin = add<Goblin>(1, 120, 400);
