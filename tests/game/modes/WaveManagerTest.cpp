@@ -9,8 +9,8 @@
 #include "game/model/EnemyTypes.h"
 #include "game/modes/WaveManager.h"
 #include "game/town/TownManager.h"
-#include "game/town/TreasureChest.h"
 #include "game/town/TownManagerFixture.h"
+#include "game/town/TreasureChest.h"
 
 namespace game::test {
 namespace {
@@ -121,6 +121,21 @@ TEST_F(WaveManagerTest, ARushLeavesOnTimeWhateverTheCrowd) {
     EXPECT_EQ(WaveManager::state(), WaveManager::WAITING);
     // Rushers count as the wave's: the room of one stays taken while any of them lives.
     EXPECT_EQ(WaveManager::released().size(), 5U);
+}
+
+TEST_F(WaveManagerTest, PacedMembersWaitForTheWavesStartTimeButRushersDoNot) {
+    play(
+        R"(<wave spawnStart="1000" maxUnits="3"><unit type="goblin" count="2"/><unit type="imp" count="1" time="0"/></wave>)");
+    WaveManager::startNextWave();
+    frame();
+    EXPECT_EQ(kinds(), std::vector<std::string>{"imp"});
+    while (Game::time + 17 <= 1000) {
+        frame();
+        ASSERT_EQ(alive(), 1U) << Game::time;
+    }
+    // The first frame past the start time.
+    frame();
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"imp", "goblin"}));
 }
 
 TEST_F(WaveManagerTest, TheBossFallingSendsTheEscortHome) {
