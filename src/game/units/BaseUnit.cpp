@@ -225,8 +225,9 @@ void BaseUnit::releaseUnit() {
         bodyExploder->destroy();
     }
     if (state) {
-        state->clearStates();
+        // Every primed state lets go first (a stun's stars, a victory's pending win), then the table empties.
         state->releaseReferences();
+        state->clearStates();
         engine::retire(std::move(state));
         state.reset();
     }
@@ -311,11 +312,12 @@ void BaseUnit::showHealthbar(bool value) {
 // -- Targets, aim and movement.
 
 double BaseUnit::walkSpeed() const {
-    return Game::moveSpeed * props->walkSpeed * slowFactor();
+    // A unit whose stats were let go (`reset`) walks at the plain pace.
+    return Game::moveSpeed * (props ? props->walkSpeed : 1) * slowFactor();
 }
 
 double BaseUnit::runSpeed() const {
-    return Game::moveSpeed * props->runSpeed * slowFactor();
+    return Game::moveSpeed * (props ? props->runSpeed : 1) * slowFactor();
 }
 
 bool BaseUnit::canSeePlayer() const {
@@ -395,7 +397,7 @@ void BaseUnit::attack(bool forceShot, double angle) {
         x = static_cast<int>(engine::toInt(body->x + muzzle->x));
         y = static_cast<int>(engine::toInt(body->y + muzzle->y));
     }
-    if (std::isnan(angle) && attackTarget->body) {
+    if (std::isnan(angle) && attackTarget->body && !attackTarget->body->hitAreas.empty()) {
         const Body& aim = *attackTarget->body->hitAreas.front();
         const bool isFountain = TownManager::buildings &&
                                 attackTarget.get() == static_cast<Entity*>(TownManager::buildings->townCenter.get());
@@ -605,7 +607,8 @@ bool BaseUnit::hitUnit(double physical, Entity* attacker, Bullet* bullet, bool c
     } else {
         explodeOnDeath = attacker != nullptr && attacker->weapon && attacker->weapon->isExplosive;
     }
-    double damage = physical - physical * props->physicalDefence;
+    const double defence = props ? props->physicalDefence : 0;
+    double damage = physical - physical * defence;
     if (type == UnitTypes::ENEMY || Game::mode == GameMode::NORMAL) {
         damage *= SPREAD_BASE + SPREAD_RANGE * engine::random().next();
         if (experience) {

@@ -134,6 +134,16 @@ TEST_F(BaseUnitHitsTest, RefusedBlowsChangeOnlyTheLastAttacker) {
     EXPECT_THROW(follower->hit(1), std::logic_error) << "units take blows through hitUnit only";
 }
 
+TEST_F(BaseUnitHitsTest, AUnitWhoseStatsWereLetGoStillTakesBlowsAndWalksAtThePlainPace) {
+    Game::mode = GameMode::SURVIVAL;  // no spread
+    auto follower = victim(UnitTypes::FOLLOWER);
+    follower->props.reset();  // as a match's teardown leaves every unit
+    EXPECT_TRUE(follower->hitUnit(10));
+    EXPECT_EQ(follower->health->hits(), 90) << "no defence without stats";
+    EXPECT_DOUBLE_EQ(follower->walkSpeed(), Game::moveSpeed);
+    EXPECT_DOUBLE_EQ(follower->runSpeed(), Game::moveSpeed);
+}
+
 TEST_F(BaseUnitHitsTest, TheHerosCooldownLetsOneBlowThroughEveryTwoSeconds) {
     Game::mode = GameMode::SURVIVAL;  // no spread
     auto hero = victim(UnitTypes::PLAYER);

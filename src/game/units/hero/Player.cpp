@@ -260,11 +260,11 @@ bool Player::isIdle() const {
 }
 
 double Player::walkSpeed() const {
-    return (Game::moveSpeed * props->walkSpeed * slowFactor() + speedUpgrades) * speedBoost;
+    return (BaseUnit::walkSpeed() + speedUpgrades) * speedBoost;
 }
 
 double Player::runSpeed() const {
-    return (Game::moveSpeed + speedUpgrades) * props->runSpeed;
+    return (Game::moveSpeed + speedUpgrades) * (props ? props->runSpeed : 1);
 }
 
 void Player::addXp(int value) {

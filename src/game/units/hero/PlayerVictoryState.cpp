@@ -109,6 +109,7 @@ void PlayerVictoryState::exit() {}
 
 void PlayerVictoryState::releaseReferences() {
     UnitState::releaseReferences();
+    hearth::Delay::remove(this, &PlayerVictoryState::win);
     finalBoss.reset();
 }
 

@@ -14,11 +14,13 @@
 #include "game/core/Game.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
+#include "game/core/StateMachine.h"
 #include "game/effects/DisplayProperties.h"
 #include "game/effects/EyeBlinker.h"
 #include "game/effects/Particles.h"
 #include "game/hud/HealthBar.h"
 #include "game/units/hero/Player.h"
+#include "game/units/hero/PlayerVictoryState.h"
 #include "game/units/states/IdleState.h"
 #include "hearth/textures/Textures.h"
 
@@ -349,8 +351,10 @@ void PlayerView::render() {
     }
     const bool resting = _player != nullptr && (_player->isDead() || _player->isSpawning);
     if (!resting) {
-        const bool victorious = _player != nullptr && _player->isVictorious;
-        if (!victorious || _currentAnimation == "victory") {
+        // In the victory the hands wait for the head-bang; before it (the boss just fallen) they play on.
+        const bool victory =
+            _player != nullptr && _player->state && _player->state->isCurrent(stateClass<PlayerVictoryState>());
+        if (!victory || _currentAnimation == "victory") {
             playGuitar();
         }
         if (eyeBlinker) {

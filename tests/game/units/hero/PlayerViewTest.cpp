@@ -7,15 +7,18 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/display/particles/ParticleSystem.h"
 #include "game/core/Body.h"
 #include "game/core/Health.h"
 #include "game/core/Sounds.h"
+#include "game/core/StateMachine.h"
 #include "game/hud/HealthBar.h"
 #include "game/units/ArtFixture.h"
 #include "game/units/hero/Player.h"
+#include "game/units/hero/PlayerVictoryState.h"
 
 namespace game {
 namespace {
@@ -224,6 +227,24 @@ TEST_F(PlayerViewTest, SoloHidesTheBarAndVeilsTheWorld) {
     EXPECT_EQ(view().soloUnderlay->parent(), nullptr);
     EXPECT_NEAR(view().healthBar->alpha(), 1, 1e-9);
     Game::worldSprite.reset();
+}
+
+TEST_F(PlayerViewTest, HandsPlayOnOnceTheBossFallsAndWaitInTheVictoryForTheHeadBang) {
+    const auto strokes = [this] {
+        std::set<const engine::Texture*> seen;
+        for (int i = 0; i < 40; ++i) {
+            heroFrame();
+            seen.insert(shown("hand_strum_up"));
+        }
+        return seen.size();
+    };
+    hero->isVictorious = true;  // the final boss has fallen; the victory state comes a little later
+    EXPECT_EQ(strokes(), 2u) << "the hero still strums";
+
+    hero->state->changeState<PlayerVictoryState>();
+    EXPECT_EQ(strokes(), 1u) << "walking to the boss, the hands rest";
+    view().playAnimation("victory", 1, true, 0, true);
+    EXPECT_EQ(strokes(), 2u) << "once the victory clip plays, the hands play again";
 }
 
 TEST_F(PlayerViewTest, GoldenLuteReplacesBothLutePieces) {
