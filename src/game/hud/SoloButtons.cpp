@@ -19,6 +19,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/PowerSolo.h"
 #include "game/model/ShopItemData.h"
+#include "game/town/TownManager.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/locale/Strings.h"
 #include "hearth/text/GpuText.h"
@@ -419,6 +420,11 @@ void SoloButtons::update() {
     }
 }
 
+bool SoloButtons::canRaise(const SoloButton& button) {
+    const auto* card = dynamic_cast<const SoloUnitButton*>(&button);
+    return card == nullptr || TownManager::canRaise(card->followerType());
+}
+
 void SoloButtons::checkButtons() {
     if (highlightAttackSolo) {
         for (const auto& button : _buttons) {
@@ -430,7 +436,8 @@ void SoloButtons::checkButtons() {
         for (const auto& button : _buttons) {
             const bool isCard =
                 std::find(_powerSoloButtons.begin(), _powerSoloButtons.end(), button) == _powerSoloButtons.end();
-            const bool allowed = isCard ? _enableSummonSolos : _enablePowerSolos;
+            // A card of a kind the town cannot raise yet stays empty, so that its press never starts a summon.
+            const bool allowed = isCard ? _enableSummonSolos && canRaise(*button) : _enablePowerSolos;
             const double cost = button->gem()->minNotes();
             const double fill = !allowed ? 0 : cost <= 0 ? 1 : std::min(1.0, notes / cost);
             button->setPercentFull(fill);

@@ -130,6 +130,8 @@ public:
     const engine::Image& mouseDownImage() const { return *_mouseDownImage; }
 
 private:
+    /// A card of a kind that the town cannot raise is never full.
+    static bool canRaise(const SoloButton& button);
     std::shared_ptr<GemCounter> makeGem(double width, bool rightAlign);
     void addButton(const std::shared_ptr<SoloButton>& button, double cost);
     void makeTexts();

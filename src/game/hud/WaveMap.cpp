@@ -266,8 +266,10 @@ void WaveMap::onUnlockComplete(WaveIcon* icon) {
     GameModel::unlockUnit(type);
     Sounds::play(Sounds::STORE_UPGRADE_SOLO);
     _bonusDropdown->show(type, engine::toInt(PANEL_Y * _bg->height()));
-    // The new unit joins at once, whatever the party's limit.
-    TownManager::addFollower(type);
+    // The new unit joins at once, whatever the party's limit, once the town can raise its kind.
+    if (TownManager::canRaise(type)) {
+        TownManager::addFollower(type);
+    }
 }
 
 void WaveMap::killDavu() {
