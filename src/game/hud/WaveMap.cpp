@@ -37,7 +37,7 @@ constexpr engine::Ms TITLE_IN{1000};
 constexpr engine::Ms TITLE_IN_DELAY{500};
 constexpr double TITLE_WIDTH = 0.3;  // of the map's width, in its middle
 constexpr double TITLE_SIZE = 0.13;  // of the map's height
-constexpr double TITLE_Y = 0.04;
+constexpr double TITLE_Y = 0.105;    // of the map's height: on the board, below its wooden rim
 constexpr engine::Ms DAVU_FADE{350};
 constexpr engine::Ms TOMBSTONE_DELAY{500};
 constexpr double BUMP = 0.1;  // map heights
