@@ -49,6 +49,9 @@ public:
     static SoloRequests& requests();
 
     SoloButtons(double buttonSize, bool controllerAttached = false);
+    /// The largest button size, up to `size`, at which the touch layout's summon column still clears the notes'
+    /// plaque on a stage `stageHeight` high; a short screen would otherwise hide the party count under it.
+    static double touchSizeFor(double size, double stageHeight);
     void init() override;
     void destroy() override;
     void updateLayout() override;
