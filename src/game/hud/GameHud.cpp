@@ -96,6 +96,9 @@ void GameHud::init() {
                               : Game::width > WIDE_STAGE            ? WIDE_BUTTON
                                                                     : SMALL_BUTTON;
         _buttonSize = engine::toInt(touch * factor);
+        if (!GameInputs::isControllerAttached()) {
+            _buttonSize = engine::toInt(SoloButtons::touchSizeFor(_buttonSize, Game::height));
+        }
     }
     GameInputs::controllerAdded.add(this, &GameHud::onControllerAdded);
     GameInputs::controllerRemoved.add(this, &GameHud::onControllerRemoved);

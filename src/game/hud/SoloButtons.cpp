@@ -19,6 +19,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/PowerSolo.h"
 #include "game/model/ShopItemData.h"
+#include "game/town/TownManager.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/locale/Strings.h"
 #include "hearth/text/GpuText.h"
@@ -49,6 +50,9 @@ constexpr double GEM_ABOVE = 0.9;         // gem heights
 constexpr double ICON_WIDTH = 0.35;
 constexpr double PARTY_TEXT_WIDTH = 0.5;  // of the stun button's width
 constexpr double PARTY_TEXT_SIZE = 0.05;  // of the summon frame's height
+// How far the touch layout's summon column reaches above the stun button, in its own heights.
+constexpr double FOUR_CARDS_UP = 0.98;
+constexpr double THREE_CARDS_UP = 0.76;
 
 // The top bar, in button sizes or in its own height (T).
 constexpr double TOP_BAR_HEIGHT = 0.35;
@@ -87,6 +91,20 @@ double textWidth(engine::TextField& text) {
 SoloRequests& SoloButtons::requests() {
     static SoloRequests instance;
     return instance;
+}
+
+double SoloButtons::touchSizeFor(double size, double stageHeight) {
+    const auto column = hearth::Textures::getTexture("hud/unit-bar");
+    const auto bar = hearth::Textures::getTexture("hud/solo-bar");
+    const auto plaque = hearth::Textures::getTexture("hud/notes-bg");
+    if (bar->height() <= 0 || plaque->width() <= 0) {
+        return size;
+    }
+    // Everything below is in button sizes: the stun button, the column above it, the plaque over the column.
+    const bool four = GameModel::getLoadoutUnits().size() >= 4;
+    const double columnHeight = column->height() / bar->height() * (four ? FOUR_CARDS_UP : THREE_CARDS_UP);
+    const double plaqueHeight = NOTES_BG_WIDTH * NOTES_BG_SQUASH * plaque->height() / plaque->width();
+    return std::min(size, stageHeight / (TOUCH_STUN_SIZE + columnHeight + plaqueHeight));
 }
 
 SoloButtons::SoloButtons(double buttonSize, bool controllerAttached)
@@ -279,7 +297,7 @@ void SoloButtons::layOutFrames() {
         buffFrame->setX(S.x() + 0.91 * sw - 0.225 * buffFrame->width());
     } else {
         summonFrame->setX(V - fw);
-        summonFrame->setY(S.y() - (four ? 0.98 : 0.76) * fh);
+        summonFrame->setY(S.y() - (four ? FOUR_CARDS_UP : THREE_CARDS_UP) * fh);
         buffFrame->setX(S.x() - 0.98 * buffFrame->width());
     }
     buffFrame->setY(H - buffFrame->height());
@@ -419,6 +437,11 @@ void SoloButtons::update() {
     }
 }
 
+bool SoloButtons::canRaise(const SoloButton& button) {
+    const auto* card = dynamic_cast<const SoloUnitButton*>(&button);
+    return card == nullptr || TownManager::canRaise(card->followerType());
+}
+
 void SoloButtons::checkButtons() {
     if (highlightAttackSolo) {
         for (const auto& button : _buttons) {
@@ -430,7 +453,8 @@ void SoloButtons::checkButtons() {
         for (const auto& button : _buttons) {
             const bool isCard =
                 std::find(_powerSoloButtons.begin(), _powerSoloButtons.end(), button) == _powerSoloButtons.end();
-            const bool allowed = isCard ? _enableSummonSolos : _enablePowerSolos;
+            // A card of a kind the town cannot raise yet stays empty, so that its press never starts a summon.
+            const bool allowed = isCard ? _enableSummonSolos && canRaise(*button) : _enablePowerSolos;
             const double cost = button->gem()->minNotes();
             const double fill = !allowed ? 0 : cost <= 0 ? 1 : std::min(1.0, notes / cost);
             button->setPercentFull(fill);

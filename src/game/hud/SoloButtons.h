@@ -49,6 +49,9 @@ public:
     static SoloRequests& requests();
 
     SoloButtons(double buttonSize, bool controllerAttached = false);
+    /// The largest button size, up to `size`, at which the touch layout's summon column still clears the notes'
+    /// plaque on a stage `stageHeight` high; a short screen would otherwise hide the party count under it.
+    static double touchSizeFor(double size, double stageHeight);
     void init() override;
     void destroy() override;
     void updateLayout() override;
@@ -130,6 +133,8 @@ public:
     const engine::Image& mouseDownImage() const { return *_mouseDownImage; }
 
 private:
+    /// A card of a kind that the town cannot raise is never full.
+    static bool canRaise(const SoloButton& button);
     std::shared_ptr<GemCounter> makeGem(double width, bool rightAlign);
     void addButton(const std::shared_ptr<SoloButton>& button, double cost);
     void makeTexts();

@@ -37,7 +37,7 @@ constexpr engine::Ms TITLE_IN{1000};
 constexpr engine::Ms TITLE_IN_DELAY{500};
 constexpr double TITLE_WIDTH = 0.3;  // of the map's width, in its middle
 constexpr double TITLE_SIZE = 0.13;  // of the map's height
-constexpr double TITLE_Y = 0.04;
+constexpr double TITLE_Y = 0.105;    // of the map's height: on the board, below its wooden rim
 constexpr engine::Ms DAVU_FADE{350};
 constexpr engine::Ms TOMBSTONE_DELAY{500};
 constexpr double BUMP = 0.1;  // map heights
@@ -266,8 +266,10 @@ void WaveMap::onUnlockComplete(WaveIcon* icon) {
     GameModel::unlockUnit(type);
     Sounds::play(Sounds::STORE_UPGRADE_SOLO);
     _bonusDropdown->show(type, engine::toInt(PANEL_Y * _bg->height()));
-    // The new unit joins at once, whatever the party's limit.
-    TownManager::addFollower(type);
+    // The new unit joins at once, whatever the party's limit, once the town can raise its kind.
+    if (TownManager::canRaise(type)) {
+        TownManager::addFollower(type);
+    }
 }
 
 void WaveMap::killDavu() {

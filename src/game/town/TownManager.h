@@ -52,6 +52,8 @@ public:
 
     /// The follower kinds by id; a kind not in the table cannot be summoned.
     static std::map<std::string, FollowerKind>& followerKinds();
+    /// Whether the town can raise a follower of `type` (a summon of any other kind would fail).
+    static bool canRaise(const std::string& type) { return followerKinds().contains(type); }
     /// The enemy kinds by id, as the wave files name them.
     static std::map<std::string, EnemyKind>& enemyKinds();
 

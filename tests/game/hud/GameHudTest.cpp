@@ -204,6 +204,23 @@ TEST_F(GameHudTest, OnEachDesktopScreenNothingIsCutOrOverlapping) {
     }
 }
 
+TEST_F(GameHudTest, OnAShortPhoneTheSummonColumnClearsTheNotesPlaque) {
+    build(1280, 720, false);
+    hud->destroy();
+    // A phone of many dots to the inch: its touch size would stack the column up under the plaque.
+    engine::SystemInfo phone;
+    phone.os = "iPhone OS 16.1 iPhone14,2";
+    phone.manufacturer = "Apple iOS";
+    phone.dpi = 460;
+    hearth::DeviceUtils::init(phone, 1280, 720);
+    ASSERT_FALSE(hearth::DeviceUtils::onDesktop());
+    hud = engine::make<GameHud>(nullptr, &stage->mainRoot(), match);
+    const SoloButtons& panel = *hud->soloButtons;
+    const engine::Rect plaque = bounds(*panel.notesBg);
+    EXPECT_GE(panel.summonFrame->y(), plaque.bottom() - 1) << "the party count stands under the plaque";
+    EXPECT_GE(panel.summonFrame->y(), 0);
+}
+
 TEST_F(GameHudTest, TheSettingsButtonLosesTheFocusWhenThePointerLeaves) {
     build(1280, 720);
     const engine::Rect settings = bounds(*hud->settingsButton);

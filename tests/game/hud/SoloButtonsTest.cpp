@@ -12,6 +12,7 @@
 #include "game/hud/StunSoloButton.h"
 #include "game/model/Colors.h"
 #include "game/model/GameModel.h"
+#include "game/town/TownManager.h"
 #include "hearth/locale/Strings.h"
 
 namespace game::test {
@@ -86,6 +87,24 @@ TEST_F(SoloButtonsTest, PressesGoToTheDirectorOnlyWhereTheModeAndThePanelAllow) 
     EXPECT_EQ(solos.asked, (std::vector<std::string>{"power defence"}));
     EXPECT_FALSE(survival->unit1->visible());
     EXPECT_FALSE(endless->bottomLayer().visible());
+}
+
+TEST_F(SoloButtonsTest, ACardOfAKindTheTownCannotRaiseStaysEmpty) {
+    auto panel = build();
+    auto& kinds = TownManager::followerKinds();
+    const std::string type = panel->unit1->followerType();
+    const auto kind = kinds.find(type);
+    ASSERT_NE(kind, kinds.end());
+    const auto saved = *kind;
+    kinds.erase(kind);
+    panel->setNoteCount(999);
+    panel->checkButtons();
+    EXPECT_FALSE(panel->unit1->isFull());
+    panel->pressSummonSolo(0);
+    EXPECT_TRUE(solos.asked.empty()) << "a summon of that kind would fail when the solo ends";
+    kinds.insert(saved);
+    panel->checkButtons();
+    EXPECT_TRUE(panel->unit1->isFull());
 }
 
 TEST_F(SoloButtonsTest, TheTutorialLightsTheAttackSoloAlone) {

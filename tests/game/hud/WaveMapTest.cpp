@@ -11,11 +11,16 @@
 #include "game/hud/WaveIcon.h"
 #include "game/hud/WaveMapPanels.h"
 #include "game/model/GameModel.h"
+#include "game/model/SaveGameData.h"
+#include "game/modes/WaveManager.h"
+#include "game/town/TownManager.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/locale/Strings.h"
 
 namespace game::test {
 namespace {
+
+constexpr int BONUS_WAVE = 3;  // unlocks the healer on every platform
 
 class WaveMapTest : public HudFixture {
 protected:
@@ -42,6 +47,27 @@ TEST_F(WaveMapTest, ItHides3750MsAfterItShowsWhateverTimeItIsGiven) {
     EXPECT_FALSE(map->visible());
     wait(5000);
     EXPECT_EQ(closed, 1) << "the callback runs once";
+}
+
+TEST_F(WaveMapTest, ABonusWaveUnlocksItsUnitEvenBeforeTheTownCanRaiseIt) {
+    GameModel::setCurrentSave(std::make_shared<SaveGameData>());
+    const std::string type = *WaveManager::getWaveBonus(BONUS_WAVE);
+    ASSERT_TRUE(GameModel::isUnitLocked(type));
+    auto& kinds = TownManager::followerKinds();
+    // Taken out for the test, should the kind exist by now.
+    auto raised = kinds.extract(type);
+    auto map = build();
+    map->show(BONUS_WAVE, 2000, nullptr, 0.05);
+    map->advanceTo(BONUS_WAVE + 1);
+    wait(1000);
+    EXPECT_FALSE(GameModel::isUnitLocked(type));
+    EXPECT_EQ(map->bonusDropdown()->parent(), map.get());
+    for (const auto& line : trace) {
+        EXPECT_EQ(line.find("[Host] Error"), std::string::npos) << line;
+    }
+    if (raised) {
+        kinds.insert(std::move(raised));
+    }
 }
 
 TEST_F(WaveMapTest, WithoutATimeItStaysAndAfterADefeatNothingHidesIt) {
