@@ -12,14 +12,16 @@ using namespace std::chrono_literals;
 
 constexpr engine::Ms REACTION = 250ms;   // a person's time from seeing to pressing
 constexpr engine::Ms TAP_AGAIN = 600ms;  // a solo key is not tapped again sooner: its button takes time to empty
-constexpr double SHOT_CLEARANCE = 1.3;   // in unit sizes: a shot passing nearer is dodged
-constexpr double SHOT_HORIZON = 1200;    // game ms: shots arriving later are left for later
+constexpr double SHOT_CLEARANCE = 1.4;   // in unit sizes: a shot passing nearer is dodged
+constexpr double SHOT_HORIZON = 1500;    // ms: shots arriving later are left for later
+constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
 constexpr double DODGE_WEIGHT = 3;
-constexpr double ENEMY_CLEARANCE = 3;  // in unit sizes: the hero keeps this far from enemies
+constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
 constexpr double ENEMY_WEIGHT = 2;
 constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
 constexpr double PICKUP_SAFETY = 2;  // in unit sizes: a pickup this near an enemy waits
 constexpr double ARRIVED = 0.6;      // in unit sizes: near enough to a goal to stand
+constexpr double ENGAGE = 3.5;       // in unit sizes: how far short of a foe the hero leads the party
 constexpr double HOME_AHEAD = 4;     // in unit sizes right of the fountain: where the hero stands guard
 constexpr double WALL_MARGIN = 0.8;  // in unit sizes: no pushing into the playfield's edges
 constexpr double KEY_SHARE = 0.38;   // a push's share along an axis that holds that axis' key
@@ -130,17 +132,17 @@ void Autoplay::steer(const BotSight& sight) {
     holdMoves(keys);
 }
 
-Autoplay::Push Autoplay::dodge(const BotSight& sight) const {
+Autoplay::Push Autoplay::dodge(const BotSight& sight) {
     Push push;
     const double clearance = SHOT_CLEARANCE * sight.unitSize;
     const double late = static_cast<double>(REACTION.count());
+    std::map<std::uintptr_t, double> sides;
     for (const BotSight::Shot& shot : sight.shots) {
         const double speed2 = shot.vx * shot.vx + shot.vy * shot.vy;
         if (speed2 <= 0) {
             continue;
         }
-        // The shot has flown on while the bot was seeing it; the hero, too, may have moved, which the sight
-        // cannot tell, so the push is strong and wide.
+        // The shot has flown on while the bot was seeing it.
         const double px = sight.heroX - (shot.x + shot.vx * late);
         const double py = sight.heroY - (shot.y + shot.vy * late);
         const double when = (px * shot.vx + py * shot.vy) / speed2;
@@ -153,18 +155,33 @@ Autoplay::Push Autoplay::dodge(const BotSight& sight) const {
         if (miss >= clearance) {
             continue;
         }
-        // Step aside, across the shot's path, on the side the hero already is.
-        double sideX = missX;
-        double sideY = missY;
-        if (miss < 1) {
-            sideX = -shot.vy;
-            sideY = shot.vx;
+        // Step aside, across the shot's path; the side is chosen once a shot, as a person commits to a dodge.
+        const double speed = std::sqrt(speed2);
+        const double acrossX = -shot.vy / speed;
+        const double acrossY = shot.vx / speed;
+        double side = 0;
+        if (const auto kept = _dodgeSides.find(shot.id); kept != _dodgeSides.end()) {
+            side = kept->second;
+        } else {
+            const double lean = missX * acrossX + missY * acrossY;
+            // Head on: toward the middle of the field, where there is room.
+            const double room = ((sight.left + sight.right) / 2 - sight.heroX) * acrossX +
+                                ((sight.top + sight.bottom) / 2 - sight.heroY) * acrossY;
+            side = std::abs(lean) > DODGE_LEAN * sight.unitSize ? (lean > 0 ? 1 : -1) : (room >= 0 ? 1 : -1);
+            // No side toward an edge that is near.
+            const double margin = 2 * WALL_MARGIN * sight.unitSize;
+            const double toX = sight.heroX + side * acrossX * margin;
+            const double toY = sight.heroY + side * acrossY * margin;
+            if (toX < sight.left || toX > sight.right || toY < sight.top || toY > sight.bottom) {
+                side = -side;
+            }
         }
-        const double side = length(sideX, sideY);
-        const double urgency = DODGE_WEIGHT * (1 - miss / clearance) / (1 + std::max(0.0, when) / 400);
-        push.x += sideX / side * urgency;
-        push.y += sideY / side * urgency;
+        sides[shot.id] = side;
+        const double urgency = DODGE_WEIGHT * (1.2 - miss / clearance);
+        push.x += acrossX * side * urgency;
+        push.y += acrossY * side * urgency;
     }
+    _dodgeSides = std::move(sides);
     return push;
 }
 
@@ -219,8 +236,21 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
         goalY = best->y;
     } else {
         _target = 0;
-        goalX = sight.fountainX ? *sight.fountainX + HOME_AHEAD * u : (sight.left + sight.right) / 2;
+        const double homeX = sight.fountainX ? *sight.fountainX + HOME_AHEAD * u : (sight.left + sight.right) / 2;
+        goalX = homeX;
         goalY = (sight.top + sight.bottom) / 2;
+        // The party fights only what comes within its reach: lead it at the foe nearest the fountain, and stop
+        // short of it on the town's side, so the party stands in between.
+        const BotSight::Thing* foe = nullptr;
+        for (const BotSight::Thing& enemy : sight.enemies) {
+            if (foe == nullptr || enemy.x < foe->x) {
+                foe = &enemy;
+            }
+        }
+        if (foe != nullptr) {
+            goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
+            goalY = foe->y;
+        }
     }
     const double dx = goalX - sight.heroX;
     const double dy = goalY - sight.heroY;
@@ -242,9 +272,10 @@ void Autoplay::playSolos(const BotSight& sight) {
     if (summon(sight)) {
         return;
     }
+    // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.
     const auto onScreen = std::count_if(sight.enemies.begin(), sight.enemies.end(),
                                         [](const BotSight::Thing& enemy) { return !enemy.onMap; });
-    if (sight.attackFull && sight.followers >= POWER_PARTY && onScreen >= POWER_FOES && tap(ATTACK_KEY)) {
+    if (sight.attackFull && sight.partyFull && onScreen >= POWER_FOES && tap(ATTACK_KEY)) {
         ++_powerSolos;
     }
 }
@@ -252,6 +283,9 @@ void Autoplay::playSolos(const BotSight& sight) {
 bool Autoplay::summon(const BotSight& sight) {
     // The full card of the party's kind summoned least so far.
     int choice = -1;
+    if (sight.partyFull) {
+        return false;
+    }
     for (std::size_t index = 0; index < sight.summonFull.size() && index < std::size(SUMMON_KEYS); ++index) {
         const std::string& kind = sight.summonKinds[index];
         const bool wanted = _party.empty() || std::find(_party.begin(), _party.end(), kind) != _party.end();

@@ -42,7 +42,7 @@ private:
     /// The newest sight at least a reaction time old, or none yet.
     const BotSight* reactTo() const;
     void steer(const BotSight& sight);
-    Push dodge(const BotSight& sight) const;
+    Push dodge(const BotSight& sight);
     Push keepClear(const BotSight& sight) const;
     Push goal(const BotSight& sight);
     void playSolos(const BotSight& sight);
@@ -61,6 +61,8 @@ private:
     std::vector<std::string> _tapped;
     std::map<std::string, engine::Ms> _lastTap;
     std::map<std::string, int> _summoned;
+    /// The side each shot being dodged is dodged to: +1 or -1 across its path.
+    std::map<std::uintptr_t, double> _dodgeSides;
     /// The pickup or chest being walked to, kept until reached or gone so the bot does not dither.
     std::uintptr_t _target = 0;
     int _summons = 0;

@@ -117,7 +117,11 @@ void lookAtPanel(BotSight& sight, const game::SoloButtons& panel) {
         sight.summonKinds.push_back(card ? card->followerType() : "");
         sight.summonFull.push_back(card && card->visible() && card->isFull());
     }
+    const std::string& party = panel.followerCountText().text();
+    const std::size_t slash = party.find('/');
+    sight.partyFull = slash != std::string::npos && party.substr(0, slash) == party.substr(slash + 1);
     sight.attackFull = panel.attack && panel.attack->isFull();
+    sight.speedFull = panel.speed && panel.speed->isFull();
     sight.defenceFull = panel.defence && panel.defence->isFull();
     sight.stunCharged = panel.stunButton && panel.stunButton->isCharged();
 }

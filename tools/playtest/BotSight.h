@@ -55,10 +55,13 @@ struct BotSight {
     bool soloing = false;
     double notes = 0;
     int followers = 0;
+    /// The party counter reads "n/n": no more followers may join.
+    bool partyFull = false;
     /// The summon cards in the panel's order: whose portrait each shows, and which are full.
     std::vector<std::string> summonKinds;
     std::vector<bool> summonFull;
     bool attackFull = false;
+    bool speedFull = false;
     bool defenceFull = false;
     bool stunCharged = false;
 

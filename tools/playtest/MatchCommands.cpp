@@ -136,6 +136,11 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         }
         return buildings->townCenter->health->hits();
     });
+    registry.addField("enemies", [] {
+        return ofMatch([](const game::RiffwardenGame&) {
+            return game::TownManager::enemies ? game::TownManager::enemies->size() : 0;
+        });
+    });
     registry.addField("wave", [] {
         return ofMatch([](const game::RiffwardenGame&) { return game::WaveManager::currentWaveIndex(); });
     });
