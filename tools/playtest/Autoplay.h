@@ -3,7 +3,7 @@
 /// (`BotSight`: the screen and the mini map), and decides from what it saw a quarter of a second earlier, as a
 /// person reacts. It plays only through the player's keys: the move keys to dodge shots, keep clear of enemies,
 /// gather notes and coins and open chests; the summon keys for the kinds of its party; the attack solo once the
-/// party is large; the stun solo when foes crowd the hero.
+/// party is full; the stun solo when foes crowd the hero.
 
 #include <deque>
 #include <map>
@@ -29,6 +29,7 @@ public:
     /// Before each frame: looks, then acts on the sight of a reaction time ago.
     void frame();
 
+    /// The summon, power solo and stun keys it has pressed (a press the match refuses counts too).
     int summons() const { return _summons; }
     int powerSolos() const { return _powerSolos; }
     int stuns() const { return _stuns; }

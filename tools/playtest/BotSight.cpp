@@ -121,7 +121,6 @@ void lookAtPanel(BotSight& sight, const game::SoloButtons& panel) {
     const std::size_t slash = party.find('/');
     sight.partyFull = slash != std::string::npos && party.substr(0, slash) == party.substr(slash + 1);
     sight.attackFull = panel.attack && panel.attack->isFull();
-    sight.speedFull = panel.speed && panel.speed->isFull();
     sight.defenceFull = panel.defence && panel.defence->isFull();
     sight.stunCharged = panel.stunButton && panel.stunButton->isCharged();
 }

@@ -61,7 +61,6 @@ struct BotSight {
     std::vector<std::string> summonKinds;
     std::vector<bool> summonFull;
     bool attackFull = false;
-    bool speedFull = false;
     bool defenceFull = false;
     bool stunCharged = false;
 
