@@ -71,11 +71,14 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
         }
     }
     for (const auto& chest : game::TownManager::treasureChestList) {
-        if (!chest || chest->isOpen || !chest->body) {
+        if (!chest || !chest->body) {
             continue;
         }
+        // Whether a chest is open shows only on screen; the mini map marks it until it is gone.
         if (onScreen(*chest)) {
-            sight.chests.push_back({idOf(*chest), midX(*chest->body), midY(*chest->body), false});
+            if (!chest->isOpen) {
+                sight.chests.push_back({idOf(*chest), midX(*chest->body), midY(*chest->body), false});
+            }
         } else if (auto seen = fromMap(map, *chest)) {
             sight.chests.push_back(*seen);
         }
