@@ -84,6 +84,9 @@ void Driver::runLine(const std::string& line) {
 }
 
 void Driver::step() {
+    for (const auto& hook : _frameHooks) {
+        hook();
+    }
     _host.step();
     checkErrors();
 }

@@ -3,6 +3,7 @@
 /// when a command runs frames, by exactly one frame interval a frame. Any error that escapes the app fails the
 /// line that was running, as does a check that does not hold.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@ public:
 
     /// Runs frames until the clock has moved on by `duration`, failing at the first error.
     void runFor(engine::Ms duration);
-    /// Runs one frame.
+    /// Runs one frame, after the hooks.
     void step();
+    /// Runs `hook` before every frame, where a player would act between two frames.
+    void addFrameHook(std::function<void()> hook) { _frameHooks.push_back(std::move(hook)); }
     /// Handles what is waiting in SDL's queue without letting time pass, failing at the first error.
     void settle();
     /// Fails with the first error the app let escape since the last check.
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<Relay> _relay;
     Registry _registry;
     std::vector<std::string> _errors;
+    std::vector<std::function<void()>> _frameHooks;
 };
 
 /// Splits a line into words, dropping a `#` comment (a word that starts with `#`).

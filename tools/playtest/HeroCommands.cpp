@@ -7,6 +7,7 @@
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
 #include "game/core/Game.h"
+#include "game/core/Health.h"
 #include "game/core/Physics.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
@@ -72,6 +73,8 @@ void addHeroCommands(Driver& driver) {
                       [] { return ofHero([](const game::Player& p) { return p.physics ? p.physics->vx : 0.0; }); });
     registry.addField("heroVy",
                       [] { return ofHero([](const game::Player& p) { return p.physics ? p.physics->vy : 0.0; }); });
+    registry.addField("heroHits",
+                      [] { return ofHero([](const game::Player& p) { return p.health ? p.health->hits() : 0.0; }); });
     registry.addField("heroState", [] { return ofHero(stateName); });
     registry.addField("stunSoloing", [] { return ofHero([](const game::Player& p) { return p.isStunSoloing(); }); });
     registry.addField("powerSoloing", [] { return ofHero([](const game::Player& p) { return p.isPowerSoloing(); }); });

@@ -7,11 +7,14 @@
 #include "game/core/Entity.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/dialogs/PauseDialog.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
 #include "game/modes/WaveManager.h"
+#include "game/town/Fountain.h"
+#include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
 #include "game/units/hero/Player.h"
 #include "hearth/views/ViewManager.h"
@@ -125,6 +128,18 @@ void addMatchCommands(Driver& driver, app::Main& main) {
     });
     registry.addField("stacked", [] {
         return ofMatch([](const game::RiffwardenGame&) { return game::GameManager::summonSoloStack().size(); });
+    });
+    registry.addField("fountainHits", []() -> nlohmann::json {
+        const auto& buildings = game::TownManager::buildings;
+        if (runningMatch() == nullptr || !buildings || !buildings->townCenter || !buildings->townCenter->health) {
+            return nullptr;
+        }
+        return buildings->townCenter->health->hits();
+    });
+    registry.addField("enemies", [] {
+        return ofMatch([](const game::RiffwardenGame&) {
+            return game::TownManager::enemies ? game::TownManager::enemies->size() : 0;
+        });
     });
     registry.addField("wave", [] {
         return ofMatch([](const game::RiffwardenGame&) { return game::WaveManager::currentWaveIndex(); });

@@ -1,0 +1,342 @@
+#include "Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace playtest {
+
+namespace {
+using namespace std::chrono_literals;
+
+constexpr engine::Ms REACTION = 250ms;   // a person's time from seeing to pressing
+constexpr engine::Ms TAP_AGAIN = 600ms;  // a solo key is not tapped again sooner: its button takes time to empty
+constexpr double SHOT_CLEARANCE = 1.4;   // in unit sizes: a shot passing nearer is dodged
+constexpr double SHOT_HORIZON = 1500;    // ms: shots arriving later are left for later
+constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
+constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
+constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
+constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its strongest
+constexpr double PICKUP_REACH = 9;       // in unit sizes: pickups further off are not fetched
+constexpr double PICKUP_SAFETY = 2;      // in unit sizes: a pickup this near an enemy waits
+constexpr double ARRIVED = 0.6;          // in unit sizes: near enough to a goal to stand
+constexpr double ENGAGE = 3.5;           // in unit sizes: how far short of a foe the hero leads the party
+constexpr double HOME_AHEAD = 4;         // in unit sizes right of the fountain: where the hero stands guard
+constexpr double WALL_MARGIN = 0.8;      // in unit sizes: no pushing into the playfield's edges
+constexpr double KEY_SHARE = 0.38;       // a push's share along an axis that holds that axis' key
+constexpr double STAND = 0.3;            // a push weaker than this leaves the hero standing
+constexpr int CROWD = 2;                 // enemies near the hero that are worth a stun
+constexpr double CROWD_RANGE = 3;        // in unit sizes
+constexpr int POWER_FOES = 3;            // enemies on screen worth an attack solo
+
+const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
+constexpr const char* ATTACK_KEY = "U";
+constexpr const char* STUN_KEY = "Space";
+
+double length(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
+
+int near(const BotSight& sight, double range) {
+    const double reach = range * sight.unitSize;
+    return static_cast<int>(
+        std::count_if(sight.enemies.begin(), sight.enemies.end(), [&](const BotSight::Thing& enemy) {
+            return !enemy.onMap && length(enemy.x - sight.heroX, enemy.y - sight.heroY) < reach;
+        }));
+}
+
+}  // namespace
+
+Autoplay::Autoplay(Driver& driver) : _driver(driver), _input(driver) {}
+
+void Autoplay::start(std::vector<std::string> party) {
+    _party = std::move(party);
+    _playing = true;
+    _seen.clear();
+    _summoned.clear();
+    _target = 0;
+}
+
+void Autoplay::stop() {
+    releaseAll();
+    _playing = false;
+    _seen.clear();
+}
+
+void Autoplay::frame() {
+    if (!_playing) {
+        return;
+    }
+    // A tap lasts one frame.
+    for (const std::string& key : _tapped) {
+        _input.key(SDL_KEYUP, key);
+    }
+    _tapped.clear();
+    const engine::Ms now = _driver.host().time().now();
+    _seen.push_back(BotSight::look(now, _seen.empty() ? nullptr : &_seen.back()));
+    while (_seen.size() > 1 && _seen[1].time <= now - REACTION) {
+        _seen.pop_front();
+    }
+    const BotSight* sight = reactTo();
+    if (sight == nullptr) {
+        return;
+    }
+    // Once the match has gone, or while the hero cannot move, the hands rest.
+    if (!_seen.back().inMatch || !sight->inMatch || !sight->heroReady) {
+        holdMoves({});
+        _target = 0;
+        return;
+    }
+    steer(*sight);
+    playSolos(*sight);
+}
+
+const BotSight* Autoplay::reactTo() const {
+    const engine::Ms now = _driver.host().time().now();
+    if (_seen.empty() || _seen.front().time > now - REACTION) {
+        return nullptr;
+    }
+    return &_seen.front();
+}
+
+void Autoplay::steer(const BotSight& sight) {
+    const Push away = dodge(sight);
+    const Push clear = keepClear(sight);
+    const Push toward = goal(sight);
+    double x = away.x + clear.x + toward.x;
+    double y = away.y + clear.y + toward.y;
+    // Pushing into an edge only grinds the hero against it.
+    const double margin = WALL_MARGIN * sight.unitSize;
+    if ((x < 0 && sight.heroX < sight.left + margin) || (x > 0 && sight.heroX > sight.right - margin)) {
+        x = 0;
+    }
+    if ((y < 0 && sight.heroY < sight.top + margin) || (y > 0 && sight.heroY > sight.bottom - margin)) {
+        y = 0;
+    }
+    const double strength = length(x, y);
+    std::set<std::string> keys;
+    if (strength >= STAND) {
+        if (x > KEY_SHARE * strength) {
+            keys.insert("D");
+        } else if (x < -KEY_SHARE * strength) {
+            keys.insert("A");
+        }
+        if (y > KEY_SHARE * strength) {
+            keys.insert("S");
+        } else if (y < -KEY_SHARE * strength) {
+            keys.insert("W");
+        }
+    }
+    holdMoves(keys);
+}
+
+Autoplay::Push Autoplay::dodge(const BotSight& sight) {
+    Push push;
+    const double clearance = SHOT_CLEARANCE * sight.unitSize;
+    const double late = static_cast<double>(REACTION.count());
+    std::map<std::uintptr_t, double> sides;
+    for (const BotSight::Shot& shot : sight.shots) {
+        const double speed2 = shot.vx * shot.vx + shot.vy * shot.vy;
+        if (speed2 <= 0) {
+            continue;
+        }
+        // The shot has flown on while the bot was seeing it.
+        const double px = sight.heroX - (shot.x + shot.vx * late);
+        const double py = sight.heroY - (shot.y + shot.vy * late);
+        const double when = (px * shot.vx + py * shot.vy) / speed2;
+        if (when < -late || when > SHOT_HORIZON) {
+            continue;
+        }
+        const double missX = px - shot.vx * when;
+        const double missY = py - shot.vy * when;
+        const double miss = length(missX, missY);
+        if (miss >= clearance) {
+            continue;
+        }
+        // Step aside, across the shot's path; the side is chosen once a shot, as a person commits to a dodge.
+        const double speed = std::sqrt(speed2);
+        const double acrossX = -shot.vy / speed;
+        const double acrossY = shot.vx / speed;
+        double side = 0;
+        if (const auto kept = _dodgeSides.find(shot.id); kept != _dodgeSides.end()) {
+            side = kept->second;
+        } else {
+            const double lean = missX * acrossX + missY * acrossY;
+            // Head on: toward the middle of the field, where there is room.
+            const double room = ((sight.left + sight.right) / 2 - sight.heroX) * acrossX +
+                                ((sight.top + sight.bottom) / 2 - sight.heroY) * acrossY;
+            side = std::abs(lean) > DODGE_LEAN * sight.unitSize ? (lean > 0 ? 1 : -1) : (room >= 0 ? 1 : -1);
+            // No side toward an edge that is near.
+            const double margin = 2 * WALL_MARGIN * sight.unitSize;
+            const double toX = sight.heroX + side * acrossX * margin;
+            const double toY = sight.heroY + side * acrossY * margin;
+            if (toX < sight.left || toX > sight.right || toY < sight.top || toY > sight.bottom) {
+                side = -side;
+            }
+        }
+        sides[shot.id] = side;
+        const double urgency = DODGE_WEIGHT * (1.2 - miss / clearance);
+        push.x += acrossX * side * urgency;
+        push.y += acrossY * side * urgency;
+    }
+    _dodgeSides = std::move(sides);
+    return push;
+}
+
+Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
+    Push push;
+    const double clearance = ENEMY_CLEARANCE * sight.unitSize;
+    for (const BotSight::Thing& enemy : sight.enemies) {
+        const double dx = sight.heroX - enemy.x;
+        const double dy = sight.heroY - enemy.y;
+        const double distance = length(dx, dy);
+        if (distance >= clearance || distance < 1) {
+            continue;
+        }
+        const double urgency = ENEMY_WEIGHT * (1 - distance / clearance);
+        push.x += dx / distance * urgency;
+        push.y += dy / distance * urgency;
+    }
+    return push;
+}
+
+Autoplay::Push Autoplay::goal(const BotSight& sight) {
+    const double u = sight.unitSize;
+    auto safe = [&](const BotSight::Thing& thing) {
+        return std::none_of(sight.enemies.begin(), sight.enemies.end(), [&](const BotSight::Thing& enemy) {
+            return length(enemy.x - thing.x, enemy.y - thing.y) < PICKUP_SAFETY * u;
+        });
+    };
+    const BotSight::Thing* best = nullptr;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    auto consider = [&](const BotSight::Thing& thing, double reach) {
+        const double distance = length(thing.x - sight.heroX, thing.y - sight.heroY);
+        // The thing already chosen is kept while it lasts.
+        const double ranked = thing.id == _target ? distance * 0.5 : distance;
+        if (distance < reach && ranked < bestDistance && safe(thing)) {
+            best = &thing;
+            bestDistance = ranked;
+        }
+    };
+    for (const BotSight::Thing& chest : sight.chests) {
+        consider(chest, std::numeric_limits<double>::infinity());
+    }
+    if (best == nullptr) {
+        for (const BotSight::Thing& pickup : sight.pickups) {
+            consider(pickup, PICKUP_REACH * u);
+        }
+    }
+    double goalX = 0;
+    double goalY = 0;
+    if (best != nullptr) {
+        _target = best->id;
+        goalX = best->x;
+        goalY = best->y;
+    } else {
+        _target = 0;
+        const double homeX = sight.fountainX ? *sight.fountainX + HOME_AHEAD * u : (sight.left + sight.right) / 2;
+        goalX = homeX;
+        goalY = (sight.top + sight.bottom) / 2;
+        // The party fights only what comes within its reach: lead it at the foe nearest the fountain, and stop
+        // short of it on the town's side, so the party stands in between.
+        const BotSight::Thing* foe = nullptr;
+        for (const BotSight::Thing& enemy : sight.enemies) {
+            if (foe == nullptr || enemy.x < foe->x) {
+                foe = &enemy;
+            }
+        }
+        if (foe != nullptr) {
+            goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
+            goalY = foe->y;
+        }
+    }
+    const double dx = goalX - sight.heroX;
+    const double dy = goalY - sight.heroY;
+    const double distance = length(dx, dy);
+    if (distance < ARRIVED * u) {
+        return {};
+    }
+    return {dx / distance, dy / distance};
+}
+
+void Autoplay::playSolos(const BotSight& sight) {
+    if (sight.soloing) {
+        return;
+    }
+    if (sight.stunCharged && near(sight, CROWD_RANGE) >= CROWD && tap(STUN_KEY)) {
+        ++_stuns;
+        return;
+    }
+    if (summon(sight)) {
+        return;
+    }
+    // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.
+    const auto onScreen = std::count_if(sight.enemies.begin(), sight.enemies.end(),
+                                        [](const BotSight::Thing& enemy) { return !enemy.onMap; });
+    if (sight.attackFull && sight.partyFull && onScreen >= POWER_FOES && tap(ATTACK_KEY)) {
+        ++_powerSolos;
+    }
+}
+
+bool Autoplay::summon(const BotSight& sight) {
+    // The full card of the party's kind summoned least so far.
+    int choice = -1;
+    if (sight.partyFull) {
+        return false;
+    }
+    for (std::size_t index = 0; index < sight.summonFull.size() && index < std::size(SUMMON_KEYS); ++index) {
+        const std::string& kind = sight.summonKinds[index];
+        const bool wanted = _party.empty() || std::find(_party.begin(), _party.end(), kind) != _party.end();
+        if (!sight.summonFull[index] || !wanted) {
+            continue;
+        }
+        if (choice < 0 || _summoned[kind] < _summoned[sight.summonKinds[static_cast<std::size_t>(choice)]]) {
+            choice = static_cast<int>(index);
+        }
+    }
+    if (choice < 0 || !tap(SUMMON_KEYS[choice])) {
+        return false;
+    }
+    ++_summoned[sight.summonKinds[static_cast<std::size_t>(choice)]];
+    ++_summons;
+    return true;
+}
+
+bool Autoplay::tap(const std::string& key) {
+    const engine::Ms now = _driver.host().time().now();
+    const auto last = _lastTap.find(key);
+    if (last != _lastTap.end() && now - last->second < TAP_AGAIN) {
+        return false;
+    }
+    _lastTap[key] = now;
+    _input.key(SDL_KEYDOWN, key);
+    _tapped.push_back(key);
+    return true;
+}
+
+void Autoplay::holdMoves(const std::set<std::string>& keys) {
+    for (auto it = _held.begin(); it != _held.end();) {
+        if (!keys.contains(*it)) {
+            _input.key(SDL_KEYUP, *it);
+            it = _held.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const std::string& key : keys) {
+        if (_held.insert(key).second) {
+            _input.key(SDL_KEYDOWN, key);
+        }
+    }
+}
+
+void Autoplay::releaseAll() {
+    holdMoves({});
+    for (const std::string& key : _tapped) {
+        _input.key(SDL_KEYUP, key);
+    }
+    _tapped.clear();
+}
+
+}  // namespace playtest

@@ -1,0 +1,77 @@
+#pragma once
+/// The autoplay bot: it stands in for a fair player. Before every frame it looks at the match as a player would
+/// (`BotSight`: the screen and the mini map), and decides from what it saw a quarter of a second earlier, as a
+/// person reacts. It plays only through the player's keys: the move keys to dodge shots, keep clear of enemies,
+/// gather notes and coins and open chests; the summon keys for the kinds of its party; the attack solo once the
+/// party is full; the stun solo when foes crowd the hero.
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BotSight.h"
+#include "Input.h"
+
+namespace playtest {
+
+class Autoplay {
+public:
+    explicit Autoplay(Driver& driver);
+
+    /// Starts playing; the party names the follower kinds it summons (empty: every card).
+    void start(std::vector<std::string> party);
+    /// Lets go of every key and stops.
+    void stop();
+    bool playing() const { return _playing; }
+
+    /// Before each frame: looks, then acts on the sight of a reaction time ago.
+    void frame();
+
+    /// The summon, power solo and stun keys it has pressed (a press the match refuses counts too).
+    int summons() const { return _summons; }
+    int powerSolos() const { return _powerSolos; }
+    int stuns() const { return _stuns; }
+
+private:
+    struct Push {
+        double x = 0;
+        double y = 0;
+    };
+
+    /// The newest sight at least a reaction time old, or none yet.
+    const BotSight* reactTo() const;
+    void steer(const BotSight& sight);
+    Push dodge(const BotSight& sight);
+    Push keepClear(const BotSight& sight) const;
+    Push goal(const BotSight& sight);
+    void playSolos(const BotSight& sight);
+    bool summon(const BotSight& sight);
+    /// Taps a key for one frame, unless it was tapped within the last moments.
+    bool tap(const std::string& key);
+    void holdMoves(const std::set<std::string>& keys);
+    void releaseAll();
+
+    Driver& _driver;
+    Input _input;
+    bool _playing = false;
+    std::vector<std::string> _party;
+    std::deque<BotSight> _seen;
+    std::set<std::string> _held;
+    std::vector<std::string> _tapped;
+    std::map<std::string, engine::Ms> _lastTap;
+    std::map<std::string, int> _summoned;
+    /// The side each shot being dodged is dodged to: +1 or -1 across its path.
+    std::map<std::uintptr_t, double> _dodgeSides;
+    /// The pickup or chest being walked to, kept until reached or gone so the bot does not dither.
+    std::uintptr_t _target = 0;
+    int _summons = 0;
+    int _powerSolos = 0;
+    int _stuns = 0;
+};
+
+/// The `autoplay on [party=KIND,KIND]` and `autoplay off` commands, and the bot's fields.
+void addAutoplayCommands(Driver& driver);
+
+}  // namespace playtest

@@ -1,0 +1,172 @@
+#include "BotSight.h"
+
+#include "game/core/Body.h"
+#include "game/core/Camera.h"
+#include "game/core/RiffwardenGame.h"
+#include "game/core/StateMachine.h"
+#include "game/hud/GameHud.h"
+#include "game/hud/MiniMap.h"
+#include "game/hud/SoloButton.h"
+#include "game/hud/SoloButtons.h"
+#include "game/hud/StunSoloButton.h"
+#include "game/projectiles/Bullet.h"
+#include "game/town/Fountain.h"
+#include "game/town/Powerup.h"
+#include "game/town/TownBuildings.h"
+#include "game/town/TownManager.h"
+#include "game/town/TreasureChest.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/hero/Player.h"
+#include "game/units/hero/PlayerSpawnState.h"
+
+namespace playtest {
+
+namespace {
+
+std::uintptr_t idOf(const game::Entity& entity) {
+    return reinterpret_cast<std::uintptr_t>(&entity);
+}
+
+double midX(const game::Body& body) {
+    return body.x + body.width / 2;
+}
+
+double midY(const game::Body& body) {
+    return body.y + body.height / 2;
+}
+
+bool onScreen(const game::Entity& entity) {
+    return entity.body && game::Camera::checkVisibility(*entity.body);
+}
+
+/// Where the mini map's marker of the entity puts it in the world, when it shows one.
+std::optional<BotSight::Thing> fromMap(const game::MiniMap* map, const game::Entity& entity) {
+    const engine::Image* marker = map != nullptr ? map->markerOf(entity) : nullptr;
+    if (marker == nullptr || !marker->visible() || !game::Game::world || !game::Game::world->body) {
+        return std::nullopt;
+    }
+    const engine::Rect& bounds = map->mapBounds();
+    const double track = bounds.width - marker->width();
+    if (track <= 0 || bounds.height <= 0) {
+        return std::nullopt;
+    }
+    const double share = (marker->x() - bounds.x) / track;
+    const double x = map->minX() + share * (map->maxX() - map->minX());
+    const double y = (marker->y() - bounds.y) / bounds.height * game::Game::world->body->height;
+    return BotSight::Thing{idOf(entity), x, y, true};
+}
+
+void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
+    if (!game::TownManager::enemies) {
+        return;
+    }
+    for (const auto& enemy : *game::TownManager::enemies) {
+        if (!enemy || enemy->isDead() || !enemy->body) {
+            continue;
+        }
+        if (onScreen(*enemy)) {
+            sight.enemies.push_back({idOf(*enemy), midX(*enemy->body), midY(*enemy->body), false});
+        } else if (auto seen = fromMap(map, *enemy)) {
+            sight.enemies.push_back(*seen);
+        }
+    }
+    for (const auto& chest : game::TownManager::treasureChestList) {
+        if (!chest || !chest->body) {
+            continue;
+        }
+        // Whether a chest is open shows only on screen; the mini map marks it until it is gone.
+        if (onScreen(*chest)) {
+            if (!chest->isOpen) {
+                sight.chests.push_back({idOf(*chest), midX(*chest->body), midY(*chest->body), false});
+            }
+        } else if (auto seen = fromMap(map, *chest)) {
+            sight.chests.push_back(*seen);
+        }
+    }
+    if (game::TownManager::powerupList) {
+        for (const auto& pickup : *game::TownManager::powerupList) {
+            if (pickup && !pickup->isComplete() && pickup->canAttract && onScreen(*pickup)) {
+                sight.pickups.push_back({idOf(*pickup), midX(*pickup->body), midY(*pickup->body), false});
+            }
+        }
+    }
+}
+
+void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSight* previous) {
+    for (const auto& entity : match.entities()) {
+        const auto* shot = dynamic_cast<const game::Bullet*>(entity.get());
+        // A shot that can hit the hero is one aimed at the town's side.
+        if (shot == nullptr || shot->decay || shot->targets != game::TownManager::allTargets || !onScreen(*shot)) {
+            continue;
+        }
+        BotSight::Shot seen{idOf(*shot), midX(*shot->body), midY(*shot->body)};
+        if (previous != nullptr && previous->time < sight.time) {
+            for (const BotSight::Shot& before : previous->shots) {
+                if (before.id == seen.id) {
+                    const double elapsed = static_cast<double>((sight.time - previous->time).count());
+                    seen.vx = (seen.x - before.x) / elapsed;
+                    seen.vy = (seen.y - before.y) / elapsed;
+                    break;
+                }
+            }
+        }
+        sight.shots.push_back(seen);
+    }
+}
+
+void lookAtPanel(BotSight& sight, const game::SoloButtons& panel) {
+    sight.notes = panel.noteCount();
+    for (const auto& card : panel.unitButtons()) {
+        sight.summonKinds.push_back(card ? card->followerType() : "");
+        sight.summonFull.push_back(card && card->visible() && card->isFull());
+    }
+    const std::string& party = panel.followerCountText().text();
+    const std::size_t slash = party.find('/');
+    sight.partyFull = slash != std::string::npos && party.substr(0, slash) == party.substr(slash + 1);
+    sight.attackFull = panel.attack && panel.attack->isFull();
+    sight.defenceFull = panel.defence && panel.defence->isFull();
+    sight.stunCharged = panel.stunButton && panel.stunButton->isCharged();
+}
+
+}  // namespace
+
+BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
+    BotSight sight;
+    sight.time = now;
+    const game::RiffwardenGame* match = game::RiffwardenGame::current();
+    if (match == nullptr || !match->player || !match->player->body || !match->hud) {
+        return sight;
+    }
+    sight.inMatch = true;
+    const game::Player& hero = *match->player;
+    sight.heroX = midX(*hero.body);
+    sight.heroY = midY(*hero.body);
+    sight.unitSize = game::Game::unitSize() > 0 ? game::Game::unitSize() : 1;
+    const engine::Rect& field = game::TownManager::innerBounds;
+    sight.left = field.x;
+    sight.top = field.y;
+    sight.right = field.x + field.width;
+    sight.bottom = field.y + field.height;
+    const bool walkingIn =
+        hero.state && dynamic_cast<const game::PlayerSpawnState*>(hero.state->currentState().get()) != nullptr;
+    sight.heroReady = !hero.isDead() && !walkingIn && !match->isPaused && !match->isEnding;
+    sight.soloing = hero.isSoloing();
+    sight.followers = game::TownManager::followers ? static_cast<int>(game::TownManager::followers->size()) : 0;
+    if (game::TownManager::buildings && game::TownManager::buildings->townCenter) {
+        const game::Fountain& fountain = *game::TownManager::buildings->townCenter;
+        if (fountain.body) {
+            // The fountain never moves, and the mini map always shows it at its left end.
+            sight.fountainX = midX(*fountain.body);
+            sight.fountainY = midY(*fountain.body);
+        }
+    }
+    const auto* map = dynamic_cast<const game::MiniMap*>(match->hud->scoreboard.get());
+    lookAtUnits(sight, map);
+    lookAtShots(sight, *match, previous);
+    if (match->hud->soloButtons) {
+        lookAtPanel(sight, *match->hud->soloButtons);
+    }
+    return sight;
+}
+
+}  // namespace playtest

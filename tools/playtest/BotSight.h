@@ -1,0 +1,71 @@
+#pragma once
+/// What a player sees of a match in one frame: the hero, the enemies, their shots, the pickups and the chests that
+/// the camera shows, the enemies and chests that only the mini map shows (placed where its markers stand), and the
+/// solo panel's buttons and counts. Places are in world pixels. Nothing else of the match is read, so a bot that
+/// decides from it plays as fairly as a person at the screen.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+
+namespace playtest {
+
+struct BotSight {
+    struct Thing {
+        /// Which entity it is, to follow it from frame to frame; never dereferenced.
+        std::uintptr_t id = 0;
+        double x = 0;
+        double y = 0;
+        /// Seen only on the mini map.
+        bool onMap = false;
+    };
+    struct Shot {
+        std::uintptr_t id = 0;
+        double x = 0;
+        double y = 0;
+        /// Pixels a game ms, from the two last frames it was seen in; 0 the first time.
+        double vx = 0;
+        double vy = 0;
+    };
+
+    engine::Ms time{0};
+    bool inMatch = false;
+    /// The hero can be steered: alive, not walking in from his home, the match not paused nor over.
+    bool heroReady = false;
+    double heroX = 0;
+    double heroY = 0;
+    double unitSize = 1;
+    /// The playfield, in world pixels.
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    std::optional<double> fountainX;
+    std::optional<double> fountainY;
+
+    std::vector<Thing> enemies;
+    std::vector<Shot> shots;
+    std::vector<Thing> pickups;
+    std::vector<Thing> chests;
+
+    // The solo panel.
+    bool soloing = false;
+    double notes = 0;
+    int followers = 0;
+    /// The party counter reads "n/n": no more followers may join.
+    bool partyFull = false;
+    /// The summon cards in the panel's order: whose portrait each shows, and which are full.
+    std::vector<std::string> summonKinds;
+    std::vector<bool> summonFull;
+    bool attackFull = false;
+    bool defenceFull = false;
+    bool stunCharged = false;
+
+    /// The sight of the running match now; `previous` gives the shots their speeds.
+    static BotSight look(engine::Ms now, const BotSight* previous);
+};
+
+}  // namespace playtest
