@@ -172,6 +172,9 @@ void Game::stop() {
         engine::retire(std::move(world));
         world.reset();
     }
+    // The world's display tree goes with it, not with the next match.
+    engine::retire(std::move(worldSprite));
+    worldSprite.reset();
     Entity::releaseAll();
     engine::log("[Game] REMOVE ALL");
     hearth::Delay::removeAll();

@@ -154,6 +154,8 @@ TEST_F(GameManagerTest, NothingOfTheDirectorOutlivesTheMatch) {
     EXPECT_EQ(GameManager::instance(), nullptr);
     EXPECT_TRUE(GameManager::summonSoloStack().empty());
     EXPECT_EQ(WaveManager::waveComplete.size(), 0U);
+    // The world's display tree went with the match.
+    EXPECT_EQ(Game::worldSprite, nullptr);
     // Calls that come late find no director.
     GameManager::summonSolo(ARCHER);
     GameManager::stunSolo();
