@@ -98,8 +98,11 @@ std::shared_ptr<Entity> Game::addEntity(const std::shared_ptr<Entity>& entity,
     if (!entity) {
         return entity;
     }
-    _entities.push_back(entity);
-    entity->_listed = true;
+    // An entity is in the list once, however often it is added: its end takes it out for good.
+    if (!entity->_listed) {
+        _entities.push_back(entity);
+        entity->_listed = true;
+    }
     entity->destroyed.add(this, &Game::onEntityDestroyed);
     entity->entityCreated.add(this, &Game::onEntityCreated);
     if (entity->view && entity->view->sprite) {
@@ -172,6 +175,9 @@ void Game::stop() {
         engine::retire(std::move(world));
         world.reset();
     }
+    // The world's display tree goes with it, not with the next match.
+    engine::retire(std::move(worldSprite));
+    worldSprite.reset();
     Entity::releaseAll();
     engine::log("[Game] REMOVE ALL");
     hearth::Delay::removeAll();

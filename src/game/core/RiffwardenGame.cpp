@@ -239,8 +239,8 @@ void RiffwardenGame::shake(double scale, int numShakes, int delayMs) {
 }
 
 void RiffwardenGame::jolt(double dx, double dy) {
-    // A jolt that comes after the match has stopped finds no world.
-    if (Game::world && Game::world->body) {
+    // A jolt that comes after the match has stopped finds no world, or the world of the next match.
+    if (Game::game == this && Game::world && Game::world->body) {
         Game::world->body->x += dx;
         Game::world->body->y += dy;
     }
@@ -354,6 +354,8 @@ void RiffwardenGame::updateFrame() {
 }
 
 void RiffwardenGame::stop() {
+    // The shake's jolts run on the wall clock: none may land on the next match's world.
+    engine::timers().cancelOwner(this);
     removeChildren();
     stopGround();
     if (effects) {

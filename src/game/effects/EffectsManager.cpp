@@ -100,6 +100,9 @@ void EffectsManager::destroy() {
 }
 
 void EffectsManager::setNightMode(bool value) {
+    // A fade still running from the last change would fight this one, and a fade-out's end would take down a tint
+    // that has just come back.
+    engine::tweens().cancelOwner(this);
     if (value) {
         _upperTint->setAlpha(0);
         _lowerTint->setAlpha(0);

@@ -101,8 +101,12 @@ void GroundMissileEffect::explode() {
     const engine::Point head = origin();
     auto smash = engine::make<GroundSmashEffect>(engine::Point{head.x, head.y - _size / 2.0}, _size * SMASH_SIZE,
                                                  _weapon, targets);
-    entityCreated.dispatch(smash, view->sprite->parent());
-    if (RiffwardenGame* match = RiffwardenGame::current()) {
+    RiffwardenGame* match = RiffwardenGame::current();
+    // The smash lies with the other explosions, wherever the missile's trail was drawn.
+    engine::DisplayObjectContainer* layer =
+        match != nullptr && match->explodeLayer ? match->explodeLayer.get() : view->sprite->parent();
+    entityCreated.dispatch(smash, layer);
+    if (match != nullptr) {
         match->shake();
     }
     Sounds::play(Sounds::FX_OGRE_SMASH, SMASH_VOLUME);

@@ -115,6 +115,10 @@ void Bullet::checkCollisions() {
             std::shared_ptr<Weapon> weapon = owner->weapon;
             weapon->bulletHit(target, this);
         }
+        // The blow may have ended the match, and this projectile with it.
+        if (isDestroyed()) {
+            return;
+        }
         if (!passThroughEnemies) {
             destroyAndPool();
             return;

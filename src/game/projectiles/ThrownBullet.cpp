@@ -39,7 +39,13 @@ void ThrownBullet::init() {
 
 void ThrownBullet::throwTo(int tx, int ty) {
     const double dir = std::atan2(ty - body->midY(), tx - body->midX());
-    // The frames the flight lasts at this frame rate; none when no time passes.
+    // A frame in which no time passed moves nothing and would aim every throw at the thrower's feet: the flight is
+    // then foreseen at the target frame rate.
+    const double frameFactor = Game::frameFactor;
+    if (!(frameFactor > 0)) {
+        Game::frameFactor = 1;
+    }
+    // The frames the flight lasts at this frame rate.
     const auto steps = engine::toInt(maxAge / Game::frameTarget / Game::frameFactor);
     const auto startX = static_cast<double>(engine::toInt(body->x));
     const auto startY = static_cast<double>(engine::toInt(body->y));
@@ -65,6 +71,7 @@ void ThrownBullet::throwTo(int tx, int ty) {
             }
         }
     }
+    Game::frameFactor = frameFactor;
     body->x = startX;
     body->y = startY;
     auto& random = engine::random();

@@ -7,6 +7,7 @@
 #include "game/hud/GameHud.h"
 #include "game/hud/SoloButtons.h"
 #include "game/model/FollowerTypes.h"
+#include "game/model/PowerSolo.h"
 #include "game/model/SaveGameData.h"
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
@@ -154,6 +155,8 @@ TEST_F(GameManagerTest, NothingOfTheDirectorOutlivesTheMatch) {
     EXPECT_EQ(GameManager::instance(), nullptr);
     EXPECT_TRUE(GameManager::summonSoloStack().empty());
     EXPECT_EQ(WaveManager::waveComplete.size(), 0U);
+    // The world's display tree went with the match.
+    EXPECT_EQ(Game::worldSprite, nullptr);
     // Calls that come late find no director.
     GameManager::summonSolo(ARCHER);
     GameManager::stunSolo();
@@ -175,6 +178,44 @@ TEST_F(GameManagerTest, TheFountainsFallEndsTheCampaignAndTheHerosLaterFallChang
     const double before = Camera::scale();
     frame();
     EXPECT_GT(Camera::scale(), before);
+}
+
+TEST_F(GameManagerTest, TheLastWaveEndsARunningSoloBeforeTheVictoryAndNoSoloFollows) {
+    untilHeroArrives();
+    // Past the end of the list the director stands at the last wave, and no wave (no boss) comes in.
+    WaveManager::startNextWave(GameManager::LAST_CAMPAIGN_WAVE + 1);
+    ASSERT_EQ(WaveManager::currentWaveIndex(), GameManager::LAST_CAMPAIGN_WAVE);
+    int won = 0;
+    match->won.add(owner.get(), [&won] { ++won; });
+    hero->noteCount = 10 * archerCost();
+    GameManager::summonSolo(ARCHER);
+    ASSERT_TRUE(hero->isSoloing());
+
+    WaveManager::waveComplete.dispatch(GameManager::LAST_CAMPAIGN_WAVE);
+    EXPECT_FALSE(hero->isSoloing());
+    EXPECT_EQ(Game::slowFactor, 1);
+    EXPECT_TRUE(hero->isVictorious);
+    EXPECT_EQ(TownManager::followers->size(), 1U);
+
+    // A victorious hero plays nothing more: no notes are spent and its buttons stay shut.
+    const double notes = hero->noteCount;
+    GameManager::summonSolo(ARCHER);
+    GameManager::powerSolo(PowerSoloType::SPEED);
+    GameManager::stunSolo();
+    EXPECT_FALSE(hero->isSoloing());
+    EXPECT_EQ(hero->noteCount, notes);
+    EXPECT_TRUE(GameManager::summonSoloStack().empty());
+    frame();
+    EXPECT_FALSE(buttons().enableSummonSolos());
+    EXPECT_FALSE(buttons().enablePowerSolos());
+    EXPECT_FALSE(buttons().enableStunSolo());
+
+    // The win comes in game time after the hero's celebration.
+    for (int i = 0; i < 2000 && won == 0; ++i) {
+        frame();
+    }
+    EXPECT_EQ(won, 1);
+    EXPECT_TRUE(hero->isVictorious);
 }
 
 }  // namespace game::test

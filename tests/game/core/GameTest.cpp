@@ -112,6 +112,18 @@ TEST_F(MatchTest, DestroyedEntitiesLeaveTheListAndTheDisplay) {
     EXPECT_EQ(probe->destroyed.size(), 0U);
 }
 
+TEST_F(MatchTest, AnEntityAddedTwiceIsInTheListOnceAndLeavesItForGood) {
+    auto probe = addProbe(1);
+    auto other = engine::make<engine::Sprite>();
+    game->addEntity(probe, other.get());
+    EXPECT_EQ(game->entities().size(), 1U);
+    EXPECT_EQ(probe->view->sprite->parent(), other.get()) << "its sprite goes where it was last put";
+    frame();
+    EXPECT_EQ(visits, (std::vector<int>{1}));
+    probe->destroy();
+    EXPECT_TRUE(game->entities().empty());
+}
+
 TEST_F(MatchTest, TheMatchMayBeTornDownFromInsideAnEntitysFrame) {
     addProbe(1);
     auto quitter = addProbe(2);

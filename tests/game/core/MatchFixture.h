@@ -75,6 +75,8 @@ protected:
         Game::fastFactor = 1;
         Game::scale = 1;
         Game::textureScale = 1;
+        // A whole match run before leaves the tuning's speed behind.
+        Game::moveSpeed = 10;
         Game::setUnitSize(100);
         game = engine::make<Game>(nullptr, "normal");
         game->start();

@@ -83,4 +83,21 @@ TEST_F(ShakeTest, TwoShakesAddUpAndATeardownStopsTheRest) {
     EXPECT_EQ(engine::timers().size(), 0U);
 }
 
+TEST_F(ShakeTest, AShakeLeftByAStoppedMatchNeverMovesTheNextOnesWorld) {
+    game->shake();
+    run(1);
+    game->stop();
+    // Restarting in place: the next match is built before the host lets go of the old one.
+    auto next = engine::make<RiffwardenGame>(nullptr, "normal");
+    const double x = Game::world->body->x;
+    const double y = Game::world->body->y;
+    clock->advance(engine::Ms{500});
+    engine::timers().update(clock->now());
+    EXPECT_EQ(Game::world->body->x, x);
+    EXPECT_EQ(Game::world->body->y, y);
+    game->destroy();
+    game.reset();
+    game = next;
+}
+
 }  // namespace game::test

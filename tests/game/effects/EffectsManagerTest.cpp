@@ -91,6 +91,33 @@ TEST_F(EffectsManagerTest, TurningTheTintOnAgainStartsFromClear) {
     EXPECT_EQ(layer->numChildren(), 2);
 }
 
+TEST_F(EffectsManagerTest, AChangeEndsTheFadesOfTheLastOne) {
+    const auto& upper = effects->upperTint();
+    const auto& lower = effects->lowerTint();
+    // Off, then on again before the fade-out ends: its end takes nothing down, and the tint comes in.
+    effects->setNightMode(true);
+    wait(2500);
+    effects->setNightMode(false);
+    wait(500);
+    effects->setNightMode(true);
+    wait(2500);
+    EXPECT_EQ(upper->parent(), layer.get());
+    EXPECT_EQ(lower->parent(), background.get());
+    EXPECT_NEAR(upper->alpha(), 0.25, 1e-9);
+    EXPECT_NEAR(lower->alpha(), 0.1, 1e-9);
+
+    // On, then off before the tint came in: the waiting fade-in never starts.
+    effects->setNightMode(false);
+    wait(1000);
+    effects->setNightMode(true);
+    wait(500);
+    effects->setNightMode(false);
+    wait(3000);
+    EXPECT_EQ(upper->alpha(), 0);
+    EXPECT_EQ(upper->parent(), nullptr);
+    EXPECT_EQ(lower->parent(), nullptr);
+}
+
 TEST_F(EffectsManagerTest, TintOffBeforeAnyShowsNothingAndRemovesNothing) {
     effects->setNightMode(false);
     wait(1000);

@@ -102,12 +102,18 @@ TEST_F(ThrownBulletTest, LandsAfterItsFlightTimeWhateverTheFrameRate) {
     }
 }
 
-TEST_F(ThrownBulletTest, ThrowOnAStandingFrameDoesNotFail) {
+TEST_F(ThrownBulletTest, ThrowOnAStandingFrameStillAimsAtItsTarget) {
     Game::frameFactor = 0;
-    auto shot = throwFrom(500, 300);
-    shot->throwTo(300, 300);
+    auto shot = throwFrom(1000, 500);
+    shot->throwTo(400, 520);
+    EXPECT_EQ(Game::frameFactor, 0) << "the frame's clock is left as it was";
     EXPECT_TRUE(std::isfinite(shot->physics->vx));
     EXPECT_TRUE(std::isfinite(shot->physics->vy));
+    EXPECT_LT(shot->physics->vx, 0) << "not dropped at the thrower's feet";
+    while (!shot->landed) {
+        frame(17);
+    }
+    EXPECT_LT(shot->body->midX(), 700);
     shot->destroy();
 }
 
