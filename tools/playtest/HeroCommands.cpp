@@ -10,6 +10,7 @@
 #include "game/core/Health.h"
 #include "game/core/Physics.h"
 #include "game/core/RiffwardenGame.h"
+#include "game/core/Sounds.h"
 #include "game/core/StateMachine.h"
 #include "game/model/GameModel.h"
 #include "game/units/hero/Player.h"
@@ -76,6 +77,7 @@ void addHeroCommands(Driver& driver) {
     registry.addField("heroHits",
                       [] { return ofHero([](const game::Player& p) { return p.health ? p.health->hits() : 0.0; }); });
     registry.addField("heroState", [] { return ofHero(stateName); });
+    registry.addField("soloMusic", [] { return game::Sounds::isSoloPlaying(); });
     registry.addField("stunSoloing", [] { return ofHero([](const game::Player& p) { return p.isStunSoloing(); }); });
     registry.addField("powerSoloing", [] { return ofHero([](const game::Player& p) { return p.isPowerSoloing(); }); });
     registry.addField("powerSolo", [] { return ofHero([](const game::Player& p) { return p.currentPowerSolo; }); });
