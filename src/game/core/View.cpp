@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "game/core/Body.h"
 #include "game/core/Entity.h"
+#include "hearth/textures/Textures.h"
 
 namespace game {
 
@@ -63,6 +64,15 @@ void View::reset() {
     setScale(1);
     setFaceRight(false);
     render();
+}
+
+std::shared_ptr<engine::Image> View::centredPicture(const std::string& texture, ViewSprite* addTo) {
+    auto picture = hearth::Textures::getImage(texture);
+    picture->setPivot(picture->width() / 2, picture->height() / 2);
+    if (addTo != nullptr) {
+        addTo->addChild(picture);
+    }
+    return picture;
 }
 
 }  // namespace game

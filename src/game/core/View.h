@@ -3,8 +3,10 @@
 /// scale. It is the view of every small entity and the base of the unit and projectile views.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
+#include "engine/display/Image.h"
 #include "game/core/ViewSprite.h"
 
 namespace game {
@@ -36,6 +38,9 @@ public:
     virtual void setFaceRight(bool value) { _faceRight = value; }
     /// A sprite that knows this view's entity; subclasses build theirs with it in `init`.
     std::shared_ptr<ViewSprite> makeSprite() const;
+    /// A picture of the scene's atlas pivoted on its middle, for views that show one turned by the heading (shots,
+    /// fists). With `addTo` it goes into the sprite.
+    static std::shared_ptr<engine::Image> centredPicture(const std::string& texture, ViewSprite* addTo = nullptr);
     /// A view that carries a particle emitter (a fire projectile's trail) hands it to the particle service here
     /// and forgets it; the projectile calls this when it is retired.
     virtual void releaseEmitter() {}

@@ -5,7 +5,6 @@
 #include "game/core/Game.h"
 #include "game/projectiles/Bullet.h"
 #include "game/units/BaseUnit.h"
-#include "hearth/textures/Textures.h"
 
 namespace game {
 
@@ -16,13 +15,9 @@ constexpr double GLOW_STEP = 0.05;  // of full light, per target frame
 void GlowingShotView::build(const char* texture, const char* glowTexture) {
     isCentered = true;
     sprite = makeSprite();
-    image = hearth::Textures::getImage(texture);
-    image->setPivot(image->width() / 2, image->height() / 2);
-    glow = hearth::Textures::getImage(glowTexture);
-    glow->setPivot(glow->width() / 2, glow->height() / 2);
+    image = centredPicture(texture, sprite.get());
+    glow = centredPicture(glowTexture, sprite.get());
     glow->setAlpha(0);
-    sprite->addChild(image);
-    sprite->addChild(glow);
 }
 
 void GlowingShotView::render() {

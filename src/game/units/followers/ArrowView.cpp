@@ -1,7 +1,6 @@
 #include "game/units/followers/ArrowView.h"
 
 #include "game/core/Game.h"
-#include "hearth/textures/Textures.h"
 
 namespace game {
 
@@ -14,9 +13,7 @@ void ArrowView::init() {
     View::init();
     isCentered = true;
     sprite = makeSprite();
-    image = hearth::Textures::getImage(TEXTURE);
-    image->setPivot(image->width() / 2, image->height() / 2);
-    sprite->addChild(image);
+    image = centredPicture(TEXTURE, sprite.get());
     setScale(Game::scale * SCALE);
 }
 
