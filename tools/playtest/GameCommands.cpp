@@ -83,6 +83,8 @@ void writeSlot(const engine::Host& host, const Args& args) {
                     slot.unlockUnit(bonus->second);
                 }
             }
+        } else if (field == "games") {
+            slot.stats->gamesStarted = integer(field, value);
         } else if (field == "tutorial") {
             slot.tutorialCompleted = yes(field, value, "done");
         } else if (field == "insane") {

@@ -15,8 +15,8 @@ class CreditsClip final : public engine::Sprite {
 public:
     /// The page's own size, before its owner scales it.
     static constexpr double WIDTH = 1000;
-    static constexpr double HEIGHT = 760;
-    static constexpr double MOBILE_HEIGHT = 980;
+    static constexpr double HEIGHT = 600;
+    static constexpr double MOBILE_HEIGHT = 800;
 
     explicit CreditsClip(bool withLinks) : _withLinks(withLinks) {}
     void init() override;

@@ -118,6 +118,8 @@ void ProfilesDialog::updateLayout() {
 
 void ProfilesDialog::transitionIn() {
     _inTransition = true;
+    // Focus takes only controls on the stage: the owner has added the board by now.
+    hearth::FocusManager::setFocusTargets(focusOrder(), _slots[0].get());
     engine::tweens().fromTo(this, BACKDROP_FADE, {{alphaOf(*_bg), 0, BACKDROP_ALPHA}});
     for (const auto& row : _slots) {
         row->updateLayout();

@@ -53,7 +53,7 @@ TEST_F(ProfilesDialogTest, FocusReachesWhatEachRowOffersNow) {
     filled.deleteButton()->dispatchButtonEvent();
     EXPECT_TRUE(filled.deleteMode());
     EXPECT_EQ(names(filled.focusButtons()), (std::vector<std::string>{"confirmDelete1", "cancelDelete1"}));
-    wait(50);
+    stage->advanceFrame(0.016);
     hearth::FocusManager::move(hearth::FocusManager::DOWN);
     const std::string reached = focused();
     EXPECT_TRUE(reached == "confirmDelete1" || reached == "cancelDelete1" || reached == "newNormal2" ||
