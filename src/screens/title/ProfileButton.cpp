@@ -15,6 +15,9 @@ namespace screens {
 namespace {
 using game::Colors;
 
+// The row's picture is light: its plain texts are dark ink.
+constexpr std::uint32_t INK = Colors::TEXT_DARK_BROWN;
+
 // The two new-game areas, in parts of the row's width and height.
 constexpr double TAP_WIDTH = 0.3;
 constexpr double TAP_HEIGHT = 0.8;
@@ -38,7 +41,7 @@ constexpr double CONFIRM_TEXT_X = 0.08;
 constexpr double CONFIRM_GAP = 0.03;
 constexpr double NEW_SIZE = 0.36;
 constexpr double INSANE_LOCKED_Y = 0.22;  // the Insane text's centre, moved up for the hint
-constexpr double HINT_SIZE = 0.2;
+constexpr double HINT_SIZE = 0.16;
 
 std::shared_ptr<engine::TextField> text(std::uint32_t color, engine::HAlign align = engine::HAlign::Left) {
     auto field = hearth::GpuText::getRegular(1, 1, color, align, engine::VAlign::Center);
@@ -46,6 +49,9 @@ std::shared_ptr<engine::TextField> text(std::uint32_t color, engine::HAlign alig
 }
 
 void place(engine::TextField& field, double x, double y, double width, double height) {
+    // One line each: a long count or hint shrinks rather than wraps.
+    field.setWordWrap(false);
+    field.setShrinkToFit(true);
     field.setBoxSize(width, height);
     field.setFontSize(height);
     field.setPosition(x, y);
@@ -76,12 +82,12 @@ void ProfileButton::init() {
     _normalLayer = engine::make<engine::Sprite>();
     _normalLayer->setTouchable(false);
     addChild(_normalLayer);
-    _numberText = text(0xFFFFFF);
+    _numberText = text(INK);
     _wavesText = text(Colors::TEXT_GREEN);
     _timeText = text(Colors::TEXT_GREEN);
     _coinSkull = hearth::Textures::getImage(COIN_SKULL);
-    _goldText = text(0xFFFFFF);
-    _killText = text(0xFFFFFF);
+    _goldText = text(INK);
+    _killText = text(INK);
     for (const auto& child : std::initializer_list<std::shared_ptr<engine::DisplayObject>>{
              _numberText, _wavesText, _timeText, _coinSkull, _goldText, _killText}) {
         _normalLayer->addChild(child);
@@ -94,7 +100,7 @@ void ProfileButton::init() {
     _deleteLayer = engine::make<engine::Sprite>();
     _deleteLayer->setVisible(false);
     addChild(_deleteLayer);
-    _deleteText = text(0xFFFFFF);
+    _deleteText = text(INK);
     _deleteText->setText(hearth::getString("DELETE_SLOT_CONFIRM", true));
     _deleteLayer->addChild(_deleteText);
     _deleteConfirmButton = makeButton(DELETE_CONFIRM, "confirmDelete");
@@ -104,7 +110,7 @@ void ProfileButton::init() {
     _deleteCancelButton->triggered.add(this, &ProfileButton::onDeleteCancel);
     _deleteLayer->addChild(_deleteCancelButton);
 
-    _newText = text(0xFFFFFF, engine::HAlign::Center);
+    _newText = text(INK, engine::HAlign::Center);
     _newText->setText(hearth::getString("NEW_GAME_NORMAL", true));
     _newInsaneText = text(Colors::TEXT_BRIGHT_RED, engine::HAlign::Center);
     _newInsaneText->setText(hearth::getString("NEW_GAME_INSANE", true));
@@ -199,7 +205,7 @@ void ProfileButton::updateLayout() {
             auto grey = std::make_shared<engine::ColorMatrixFilter>();
             grey->adjustSaturation(-1);
             _newInsaneText->setFilter(grey);
-            _newInsaneDesc = text(Colors::TEXT_ALMOST_WHITE, engine::HAlign::Center);
+            _newInsaneDesc = text(Colors::TEXT_BROWN, engine::HAlign::Center);
             _newInsaneDesc->setText(hearth::getString("COMPLETE_STORY", true));
             addChildAt(_newInsaneDesc, childIndex(_newGameButton.get()));
         }

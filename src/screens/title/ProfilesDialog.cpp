@@ -1,5 +1,7 @@
 #include "screens/title/ProfilesDialog.h"
 
+#include <algorithm>
+
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
 #include "game/model/Colors.h"
@@ -22,7 +24,8 @@ constexpr double TITLE_HEIGHT = 0.115;
 constexpr double FIRST_SLOT_TOP = 0.21;
 // In parts of the board's width.
 constexpr double SLOT_WIDTH = 0.925;
-constexpr double SLOT_STEP = 1.1;  // in slot heights
+constexpr double SLOT_STEP = 1.1;    // in slot heights
+constexpr double BOARD_FOOT = 0.25;  // below the last row, in slot heights
 
 engine::Property yOf(engine::DisplayObject& object) {
     return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
@@ -94,7 +97,15 @@ void ProfilesDialog::updateLayout() {
     const double height = viewHeight();
     _bg->setImageSize(width, height);
     const double boardW = boardWidth(width);
-    const double boardH = boardW * BOARD_ASPECT;
+    double y = boardW * BOARD_ASPECT * FIRST_SLOT_TOP;
+    for (const auto& row : _slots) {
+        row->setSize(static_cast<int>(boardW * SLOT_WIDTH), -1);
+        row->setPosition((boardW - row->viewWidth()) / 2, y);
+        y += row->rowHeight() * SLOT_STEP;
+    }
+    // Tall rows make the board taller, so that the last one stands on it.
+    const double boardH = std::max(boardW * BOARD_ASPECT, y + _slots[2]->rowHeight() * BOARD_FOOT);
+    _boardHeight = boardH;
     _dialogBg->setSize(static_cast<int>(boardW), static_cast<int>(boardH));
     if (!_title) {
         _title = hearth::GpuText::getStrokedText(hearth::getString("PROFILES", true), boardH * TITLE_HEIGHT,
@@ -104,12 +115,6 @@ void ProfilesDialog::updateLayout() {
     const double titleScale = boardH * TITLE_HEIGHT / _title->texture()->height();
     _title->setScale(titleScale);
     _title->setPosition((boardW - _title->width()) / 2, boardH * 0.02);
-    double y = boardH * FIRST_SLOT_TOP;
-    for (const auto& row : _slots) {
-        row->setSize(static_cast<int>(boardW * SLOT_WIDTH), -1);
-        row->setPosition((boardW - row->viewWidth()) / 2, y);
-        y += row->rowHeight() * SLOT_STEP;
-    }
     _board->setX((width - boardW) / 2);
     if (!_inTransition) {
         _board->setY((height - boardH) / 2);
@@ -129,7 +134,7 @@ void ProfilesDialog::transitionIn() {
 }
 
 void ProfilesDialog::slideIn() {
-    const double boardH = boardWidth(viewWidth()) * BOARD_ASPECT;
+    const double boardH = _boardHeight;
     engine::TweenOptions options;
     options.ease = engine::Ease::BackOut;
     options.onComplete = [this] {

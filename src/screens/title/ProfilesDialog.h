@@ -60,6 +60,7 @@ private:
     std::shared_ptr<hearth::Slice3ImageVt> _dialogBg;
     std::shared_ptr<engine::Image> _title;
     std::array<std::shared_ptr<ProfileButton>, 3> _slots;
+    double _boardHeight = 0;
     bool _inTransition = false;
     bool _refreshing = true;
     bool _touchableAfterSlide = false;
