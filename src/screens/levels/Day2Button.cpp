@@ -10,13 +10,13 @@ namespace screens {
 
 void Day2Button::init() {
     engine::Sprite::init();
-    _button = engine::make<hearth::GpuButton>(ShopArt::texture("day2Button"));
+    _button = engine::make<hearth::GpuButton>(ShopArt::textureOr("day2Button", 0xE5D022, 520, 110));
     _button->setScaleWhenDown(PRESSED_SCALE);
     _button->setName("day2Button");
     _button->triggered.add(this, &Day2Button::onPlay);
     addChild(_button);
 
-    _scoresButton = engine::make<hearth::GpuButton>(ShopArt::texture("day2ScoreButton"));
+    _scoresButton = engine::make<hearth::GpuButton>(ShopArt::textureOr("day2ScoreButton", 0x3E3C2B, 100, 100));
     _scoresButton->setName("day2ScoreButton");
     _scoresButton->triggered.add(this, &Day2Button::onScores);
     const double bannerWidth = _button->width();

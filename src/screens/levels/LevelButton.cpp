@@ -23,6 +23,12 @@ constexpr double TOP_LABEL_RISE = 1.4;      // in its own heights above the fram
 constexpr double BOTTOM_LABEL_DROP = 1.07;  // in the art's heights below the frame's top
 constexpr double LOCKED_BRIGHTNESS = -0.35;
 constexpr const char* LOCKED_FILL = "";  // the plain fill of a time of day without a locked picture
+constexpr int STAND_IN = 200;            // pixels of a square button while its art is missing
+constexpr std::uint32_t STAND_IN_ART = 0x9AB8C8;
+
+std::shared_ptr<engine::Texture> picture(const char* name) {
+    return ShopArt::textureOr(name, STAND_IN_ART, STAND_IN, STAND_IN);
+}
 }  // namespace
 
 LevelButton::Art LevelButton::artOf(const std::string& type) {
@@ -54,9 +60,10 @@ void LevelButton::init() {
     hearth::SizableGpuView::init();
     _layer = engine::make<engine::Sprite>();
     addChild(_layer);
-    _bg = ShopArt::image(_art.picture);
+    _bg = engine::make<engine::Image>(picture(_art.picture));
     _layer->addChild(_bg);
-    _border = ShopArt::image(_art.frame);
+    _border = engine::make<engine::Image>(
+        ShopArt::textureOr(_art.frame, game::Colors::TEXT_DARK_BROWN, _art.wide ? 2 * STAND_IN : STAND_IN, STAND_IN));
     _layer->addChild(_border);
     _cache = std::make_shared<engine::FlattenFilter>();
     _layer->setFilter(_cache);
@@ -71,7 +78,7 @@ void LevelButton::setEnabled(bool value) {
     }
     if (!_art.wide) {
         if (value) {
-            _bg->setTexture(ShopArt::texture(_art.picture));
+            _bg->setTexture(picture(_art.picture));
             _border->setFilter(nullptr);
         } else {
             const bool plainFill = _art.lockedPicture[0] == '\0';
@@ -112,10 +119,10 @@ void LevelButton::updateLayout() {
     }
     const double labelHeight = height * LABEL_HEIGHT;
     if (_topLabel) {
-        _topLabel->setPosition((width - _topLabel->width()) / 2, -TOP_LABEL_RISE * labelHeight);
+        _topLabel->setPosition(0, -TOP_LABEL_RISE * labelHeight);
     }
     if (_bottomLabel) {
-        _bottomLabel->setPosition((width - _bottomLabel->width()) / 2, BOTTOM_LABEL_DROP * _bg->height());
+        _bottomLabel->setPosition(0, BOTTOM_LABEL_DROP * _bg->height());
     }
     setMouseDown(_mouseDown);
     refreshCache();

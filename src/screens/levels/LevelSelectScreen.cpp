@@ -104,8 +104,9 @@ std::string LevelSelectScreen::formatDistance(double metres) {
 
 std::shared_ptr<hearth::GpuButton> LevelSelectScreen::makeButton(const std::string& picture, const char* name,
                                                                  const std::string& pressed) {
-    auto button = engine::make<hearth::GpuButton>(ShopArt::texture(picture), "",
-                                                  pressed.empty() ? nullptr : ShopArt::texture(pressed));
+    // While the art is missing, plain blocks keep every control visible and pressable.
+    auto button = engine::make<hearth::GpuButton>(ShopArt::textureOr(picture, game::Colors::TEXT_DARK_BROWN, 100, 100),
+                                                  "", pressed.empty() ? nullptr : ShopArt::texture(pressed));
     button->setName(name);
     _board->addChild(button);
     return button;
