@@ -63,7 +63,7 @@ void LevelButton::init() {
     _bg = engine::make<engine::Image>(picture(_art.picture));
     _layer->addChild(_bg);
     _border = engine::make<engine::Image>(
-        ShopArt::textureOr(_art.frame, game::Colors::TEXT_DARK_BROWN, _art.wide ? 2 * STAND_IN : STAND_IN, STAND_IN));
+        ShopArt::textureOr(_art.frame, 0, _art.wide ? 2 * STAND_IN : STAND_IN, STAND_IN, false));
     _layer->addChild(_border);
     _cache = std::make_shared<engine::FlattenFilter>();
     _layer->setFilter(_cache);

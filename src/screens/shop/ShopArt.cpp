@@ -50,7 +50,7 @@ std::shared_ptr<engine::Image> ShopArt::image(const std::string& name) {
 }
 
 std::shared_ptr<engine::Texture> ShopArt::textureOr(const std::string& name, std::uint32_t colour, int width,
-                                                    int height) {
+                                                    int height, bool opaque) {
     if (auto found = find(name)) {
         return found;
     }
@@ -61,7 +61,7 @@ std::shared_ptr<engine::Texture> ShopArt::textureOr(const std::string& name, std
             pixel[0] = static_cast<std::uint8_t>(colour >> 16);
             pixel[1] = static_cast<std::uint8_t>(colour >> 8);
             pixel[2] = static_cast<std::uint8_t>(colour);
-            pixel[3] = 0xFF;
+            pixel[3] = opaque ? 0xFF : 0;
         }
     }
     return engine::Texture::fromBitmap(block);

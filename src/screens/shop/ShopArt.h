@@ -21,7 +21,7 @@ public:
     static std::shared_ptr<engine::Image> image(const std::string& name);
     /// The region, or while it is missing a plain block of that colour and size in pixels.
     static std::shared_ptr<engine::Texture> textureOr(const std::string& name, std::uint32_t colour, int width,
-                                                      int height);
+                                                      int height, bool opaque = true);
     /// The shop's framed panel; a plain tan one while its picture is missing.
     static std::shared_ptr<engine::NineSliceImage> panel();
 };
