@@ -122,7 +122,6 @@ void ShopScreenView::init() {
     hearth::FocusManager::focusMoved().add(this, &ShopScreenView::onFocusMoved);
 
     buildWall();
-    buildPanels();
     buildKeeper();
 
     _counterTopLayer = engine::make<engine::Sprite>();
@@ -181,7 +180,6 @@ void ShopScreenView::init() {
     addChild(_popUpContent);
     _popUpUnderlay = engine::make<engine::Quad>(1, 1, 0x000000);
     _popUpUnderlay->setAlpha(0);
-    _popUpUnderlay->touched.add(this, &ShopScreenView::onUnderlayTouched);
 
     _goldSign = engine::make<engine::Image>(ShopArt::textureOr("gold", game::Colors::TEXT_BLACK_BROWN, 200, 90));
     _goldSign->setTouchable(false);
@@ -287,7 +285,6 @@ void ShopScreenView::updateLayout() {
     onGoldChanged();
 
     layOutWall();
-    layOutPanels(_counterTop);
 
     // The counter runs along the bottom at twice the view's width.
     const double deskHeight = height - _counterTop;
@@ -397,12 +394,6 @@ void ShopScreenView::layOutKeeper(double counterTop) {
     }
     _tweetSac->setPosition(glowX - _tweetSac->width() / 2, counterTop - _tweetSac->height() * 0.9);
 }
-
-void ShopScreenView::layOutPanels(double counterTop) {
-    (void)counterTop;
-}
-
-void ShopScreenView::buildPanels() {}
 
 void ShopScreenView::startEndlessTweens() {
     auto& tweens = engine::tweens();
@@ -706,20 +697,13 @@ void ShopScreenView::fallAsleep() {
 
 // ---- The card pop-up ----
 
-void ShopScreenView::closeCard() {}
-
-void ShopScreenView::onCardSelected(ShopCard* card) {
-    (void)card;
+void ShopScreenView::closeCard() {
+    if (_inTransition || _selectedCard == nullptr) {
+        return;
+    }
+    _selectedCard = nullptr;
+    _selectedCardRef.reset();
+    restoreFocus(true);
 }
-
-void ShopScreenView::openCard(ShopCard* card) {
-    (void)card;
-}
-
-void ShopScreenView::onUnderlayTouched(engine::TouchEvent& event) {
-    (void)event;
-}
-
-void ShopScreenView::finishClosingCard() {}
 
 }  // namespace screens

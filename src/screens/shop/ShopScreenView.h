@@ -94,10 +94,8 @@ public:
 private:
     void buildWall();
     void buildKeeper();
-    void buildPanels();
     void layOutWall();
     void layOutKeeper(double counterTop);
-    void layOutPanels(double counterTop);
     void startEndlessTweens();
     void recordOrigins();
     void updateFocusOrder();
@@ -125,11 +123,6 @@ private:
     void fallAsleep();
 
     // The card pop-up.
-    void onCardSelected(ShopCard* card);
-    void openCard(ShopCard* card);
-    void onCloseCardClicked() { closeCard(); }
-    void onUnderlayTouched(engine::TouchEvent& event);
-    void finishClosingCard();
 
     std::string _currentView = STORE_VIEW;
     bool _inTransition = false;
