@@ -48,6 +48,8 @@ public:
     engine::Scroller& scroller() { return _scroller; }
     ShopCard* selectedCard() const { return _selectedCard; }
     int cardWidth() const { return _cardWidth; }
+    /// From the content's top to the bottom of its lowest child.
+    double contentHeight() const;
     /// The card width for a column count, as a share of the strip's width.
     static double cardWidthShare(int cols);
 

@@ -67,7 +67,8 @@ private:
     void startPulse();
     void stopPulse();
     void layOutDoor();
-    void flip(ShopCardFront* hide, ShopCardBack* show);
+    /// Turns `from` away to its edge, then `to` in from its edge.
+    void flip(engine::DisplayObject* from, engine::DisplayObject* to);
 
     std::shared_ptr<game::ShopItemData> _item;
     std::string _type;

@@ -32,6 +32,7 @@ public:
 
     /// The frame's width.
     double frameWidth() const;
+    double frameHeight() const;
 
     const std::shared_ptr<ShopCloseButton>& closeButton() const { return _closeButton; }
     ShopCardStats* unitStats() const { return _unitStats.get(); }

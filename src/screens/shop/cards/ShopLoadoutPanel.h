@@ -44,7 +44,14 @@ public:
     /// Picks a thumb as a touch or a focus press does.
     void clickThumb(ShopLoadoutThumb* thumb);
 
+    /// The host's own controls (Play and Back), kept in front of the panel's whenever the panel hands its focus
+    /// order to the focus manager itself, as after the fourth slot is bought.
+    void setLeadingFocus(hearth::FocusTargets controls) { _leadingFocus = std::move(controls); }
+    void restoreFocus(bool selectDefault = false) override;
+
     engine::Signal<bool> loadoutSelected;
+    /// The focus order changed: the fourth slot took the gem's place.
+    engine::Signal<> focusOrderChanged;
 
 private:
     void createThumbs();
@@ -71,6 +78,7 @@ private:
     std::vector<std::shared_ptr<ShopLoadoutThumb>> _thumbList;
     std::shared_ptr<engine::Sprite> _grid;
     std::vector<ShopLoadoutThumb*> _selected;
+    hearth::FocusTargets _leadingFocus;
     int _validCount = 0;
     bool _built = false;
 };

@@ -4,18 +4,23 @@
 
 #include <memory>
 
+#include "engine/core/Signal.h"
+#include "engine/core/Tween.h"
 #include "engine/display/Image.h"
 #include "game/model/ShopItemData.h"
+#include "hearth/ui/IButtonDispatcher.h"
 #include "hearth/views/SizableGpuView.h"
 
 namespace screens {
 
-class ShopLoadoutThumb final : public hearth::SizableGpuView {
+class ShopLoadoutThumb final : public hearth::SizableGpuView, public hearth::IButtonDispatcher {
 public:
     explicit ShopLoadoutThumb(std::shared_ptr<game::ShopItemData> item) : _item(std::move(item)) {}
     void init() override;
     void destroy() override;
     void updateLayout() override;
+    /// A focus press: the same as a tap.
+    void dispatchButtonEvent() override { triggered.dispatch(this); }
 
     /// Locked while the save has not unlocked the kind or has not hired it; a selected thumb keeps its state.
     void checkLock();
@@ -26,11 +31,18 @@ public:
     const std::shared_ptr<game::ShopItemData>& shopItem() const { return _item; }
     /// The frame's region name now.
     const std::string& frameName() const { return _frameName; }
+    /// Those of the frame.
+    double thumbWidth() const;
+    double thumbHeight() const;
+
+    engine::Signal<ShopLoadoutThumb*> triggered;
 
 private:
     void showFrame(const std::string& name);
+    void refreshCache();
 
     std::shared_ptr<game::ShopItemData> _item;
+    std::shared_ptr<engine::Sprite> _layer;
     std::shared_ptr<engine::Image> _bg;
     std::shared_ptr<engine::Image> _frame;
     std::shared_ptr<engine::Image> _headShot;

@@ -17,8 +17,9 @@
 #include "screens/shop/cards/ShopTabButton.h"
 
 namespace engine {
+class Stage;
 struct ScrollWheelEvent;
-}
+}  // namespace engine
 
 namespace screens {
 
@@ -82,7 +83,7 @@ private:
     std::shared_ptr<ShopCardGoldenAxe> _goldenAxeCard;
     std::shared_ptr<ShopBoosterPack> _boosterPack;
     engine::TweenId _buttonTween = 0;
-    hearth::FocusTargets _focusButtons;
+    std::weak_ptr<engine::Stage> _wheelStage;
 };
 
 }  // namespace screens
