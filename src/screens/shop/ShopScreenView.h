@@ -102,6 +102,8 @@ private:
     void layOutWall();
     void layOutKeeper(double counterTop);
     void startEndlessTweens();
+    /// The glows, and the sack when shown, follow the candle on the counter.
+    void placeCandle();
     void recordOrigins();
     void updateFocusOrder();
     void onFrame(double seconds);
