@@ -700,8 +700,15 @@ void ShopScreenView::onLoadoutFocusChanged() {
     }
 }
 
+bool ShopScreenView::storeHasFocus() const {
+    // Not while a board or a dialog over the scene holds the focus.
+    const auto focused = hearth::FocusManager::currentFocus();
+    return _currentView == STORE_VIEW && _selectedCard == nullptr && stage() != nullptr && focused &&
+           contains(focused.get());
+}
+
 void ShopScreenView::onFocusMoveFailed(const std::string& direction) {
-    if (_currentView != STORE_VIEW || _selectedCard != nullptr || stage() == nullptr) {
+    if (!storeHasFocus()) {
         return;
     }
     const auto focused = hearth::FocusManager::currentFocus();
@@ -715,7 +722,7 @@ void ShopScreenView::onFocusMoveFailed(const std::string& direction) {
 }
 
 void ShopScreenView::onFocusMoved(const std::string&, engine::DisplayObject* target) {
-    if (_currentView != STORE_VIEW || _selectedCard != nullptr || !_tweetSac->visible() || stage() == nullptr) {
+    if (!storeHasFocus() || !_tweetSac->visible()) {
         return;
     }
     const auto previous = hearth::FocusManager::prevFocus();

@@ -111,6 +111,7 @@ private:
     void onBackClicked();
     void onPlayClicked();
     void onTweetSacClicked() { tweetSacClicked.dispatch(); }
+    bool storeHasFocus() const;
     void onFocusMoveFailed(const std::string& direction);
     void onFocusMoved(const std::string& direction, engine::DisplayObject* target);
     void onLoadoutSelected(bool valid);
