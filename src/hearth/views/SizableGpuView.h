@@ -16,6 +16,8 @@ class SizableGpuView : public engine::Sprite, public ISizableView {
 public:
     /// Replaces the focus order with these controls, in this order; none empties it.
     virtual void setFocusOrder(std::initializer_list<std::shared_ptr<engine::DisplayObject>> controls);
+    /// The same for a list built at run time.
+    void setFocusOrder(FocusTargets controls) { _focusOrder = std::move(controls); }
     /// Makes the focus order the reachable controls, which clears the focus; with `selectDefault` the first one
     /// takes it. Views call this when they become the active view again.
     virtual void restoreFocus(bool selectDefault = false);
