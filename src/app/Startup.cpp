@@ -115,6 +115,7 @@ void Startup::start(Options options) {
     engine::log("[Startup] Start @ {}", sinceLaunch());
     completed.removeAll();
     const Pieces& pieces = s.options.pieces;
+    screens::ShopScreen::developerUnlock = s.options.settings.debugKeys;
     if (s.options.settings.debugKeys) {
         pieces.initDebugger ? pieces.initDebugger() : absent("the debug keys");
     }

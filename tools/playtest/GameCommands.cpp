@@ -8,6 +8,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "game/model/GameModel.h"
+#include "game/model/SaveGameData.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/locale/Strings.h"
@@ -125,6 +126,45 @@ nlohmann::json screenName() {
     return "other";
 }
 
+/// The shop on show, or null elsewhere.
+screens::ShopScreen* shop() {
+    return dynamic_cast<screens::ShopScreen*>(hearth::ViewManager::currentView().get());
+}
+
+void addShopFields(Registry& registry) {
+    registry.addField("shopView", []() -> nlohmann::json {
+        auto* screen = shop();
+        return screen != nullptr ? nlohmann::json(screen->shopView()->currentView()) : nlohmann::json(nullptr);
+    });
+    registry.addField("levelSelect", []() -> nlohmann::json {
+        auto* screen = shop();
+        if (screen == nullptr) {
+            return nullptr;
+        }
+        return screen->levelSelect() && screen->levelSelect()->isOpen() ? "open" : "closed";
+    });
+    registry.addField("endGameDialog", []() -> nlohmann::json {
+        auto* screen = shop();
+        if (screen == nullptr) {
+            return nullptr;
+        }
+        const auto& dialog = screen->endGameDialog();
+        return dialog && dialog->parent() != nullptr ? "shown" : "none";
+    });
+    registry.addField("keeper", []() -> nlohmann::json {
+        auto* screen = shop();
+        if (screen == nullptr || !screen->shopView()->oldMan()) {
+            return nullptr;
+        }
+        return screen->shopView()->keeperAsleep() ? "asleep" : "awake";
+    });
+    registry.addField("selectedWave", [] { return game::GameModel::selectedWave; });
+    registry.addField("endGameSeen", []() -> nlohmann::json {
+        const auto& slot = game::GameModel::currentSave();
+        return slot ? nlohmann::json(slot->isEndGameDialogComplete) : nlohmann::json(nullptr);
+    });
+}
+
 }  // namespace
 
 void addGameCommands(Driver& driver, app::Main& main) {
@@ -147,6 +187,7 @@ void addGameCommands(Driver& driver, app::Main& main) {
     registry.addField("gold", []() -> nlohmann::json {
         return game::GameModel::currentSave() ? nlohmann::json(game::GameModel::gold()) : nlohmann::json(nullptr);
     });
+    addShopFields(registry);
     registry.addField("booted", [] { return app::Startup::isCompleted(); });
     registry.addField("device", [] { return hearth::DeviceUtils::deviceName(); });
     registry.addField("language", [] { return hearth::Strings::currentLocale(); });

@@ -20,6 +20,7 @@
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
+#include "screens/shop/ShopScreen.h"
 
 namespace playtest {
 
@@ -74,6 +75,24 @@ bool goToMatch(Driver& driver, const Args& args) {
     }
     screens::SceneLoader::loadGame(mode);
     runUntil(driver, "the match", [] { return matchScreen() != nullptr && !screens::SceneLoader::isLoading(); });
+    return true;
+}
+
+/// `shop`: from wherever the game is, through the scene loader, leaving a match by its own Quit.
+bool goToShop(Driver& driver, const Args& args) {
+    if (!args.empty()) {
+        return false;
+    }
+    runUntil(driver, "a screen to leave", [] { return !screens::SceneLoader::isLoading(); });
+    if (screens::MatchScreen* screen = matchScreen()) {
+        screen->endGame();
+    } else {
+        screens::SceneLoader::loadStoreScreen();
+    }
+    runUntil(driver, "the shop", [] {
+        return dynamic_cast<screens::ShopScreen*>(hearth::ViewManager::currentView().get()) != nullptr &&
+               !screens::SceneLoader::isLoading();
+    });
     return true;
 }
 
@@ -168,6 +187,7 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         return true;
     });
     registry.addCommand("match", [&driver](const Args& args) { return goToMatch(driver, args); });
+    registry.addCommand("shop", [&driver](const Args& args) { return goToShop(driver, args); });
 }
 
 }  // namespace playtest

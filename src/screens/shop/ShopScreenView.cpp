@@ -1,0 +1,709 @@
+#include "screens/shop/ShopScreenView.h"
+
+#include <chrono>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "game/controls/GameInputs.h"
+#include "game/core/Sounds.h"
+#include "game/effects/Particles.h"
+#include "game/model/Colors.h"
+#include "game/model/GameModel.h"
+#include "hearth/device/DeviceUtils.h"
+#include "hearth/focus/FocusManager.h"
+#include "hearth/locale/Strings.h"
+#include "hearth/text/GpuText.h"
+#include "hearth/textures/Textures.h"
+#include "screens/shop/ShopArt.h"
+
+namespace screens {
+
+namespace {
+using namespace std::chrono_literals;
+
+// The counter's top edge above the bottom, in touch hit sizes.
+constexpr double COUNTER_RISE = 1.2;
+constexpr double COUNTER_RISE_BIG_PICTURE = 1.75;
+constexpr double COUNTER_RISE_TABLET = 1.5;
+constexpr double WALL_SPAN = 1.5;  // view widths
+// In parts of the view's height and width.
+constexpr double GOLD_SIGN_HEIGHT = 0.16;
+constexpr double GOLD_TEXT_SIZE = 0.05;
+constexpr double CALENDAR_HEIGHT = 0.22;
+constexpr double SHELF_HEIGHT = 0.2;
+constexpr double PANEL_LEFT = 0.2;
+constexpr double PANEL_RIGHT = 0.985;
+constexpr double PANEL_TOP = 0.02;
+constexpr double PANEL_BELOW_COUNTER = 0.04;
+constexpr double KEEPER_HEIGHT = 0.8;
+constexpr double KEEPER_LEFT = -0.04;
+constexpr double KEEPER_SINK = 0.08;  // below the counter's top, of the view's height
+constexpr double CANDLE_X = 0.26;
+constexpr double CANDLE_HEIGHT = 0.14;
+constexpr double SACK_HEIGHT = 0.16;
+constexpr double BUTTON_HEIGHT = 0.85;  // of a hit size
+constexpr double BUTTON_HEIGHT_BIG_PICTURE = 1.15;
+constexpr double BUTTON_MARGIN = 0.015;
+constexpr double PLAY_CAPTION = 0.6;
+constexpr double BACK_CAPTION = 0.45;
+constexpr double DISABLED_ALPHA = 0.5;
+constexpr double LOADOUT_HIDDEN_DROP = 50;  // px below the counter's top
+constexpr double LOADOUT_RISE = 0.9;        // of its height above the counter's top
+// The endless tweens: the sack's pulse, the large glow's breath and the small glow's flicker.
+constexpr double SACK_PULSE = 1.05;
+constexpr engine::Ms SACK_PULSE_TIME{2000};
+constexpr double GLOW_BREATH = 1.3;
+constexpr engine::Ms GLOW_BREATH_TIME{5000};
+constexpr double FLICKER = 3;
+constexpr engine::Ms FLICKER_WIDTH_TIME{350};
+constexpr engine::Ms FLICKER_HEIGHT_TIME{250};
+constexpr engine::Ms FLICKER_HEIGHT_DELAY{300};
+constexpr double SMALL_GLOW_ALPHA = 0.35;
+// The slides.
+constexpr engine::Ms SLIDE{1000};
+constexpr engine::Ms SLIDE_NOW{10};
+constexpr double WALL_SHARE = 0.75;  // of the store's slide that the wall and the panel take
+constexpr engine::Ms PIPE_GLOW_FADE{1000};
+constexpr engine::Ms EXHALE_TIME{800};
+
+engine::Property xOf(engine::DisplayObject& object) {
+    return {&object, "x", [&object] { return object.x(); }, [&object](double value) { object.setX(value); }};
+}
+
+engine::Property alphaOf(engine::DisplayObject& object) {
+    return {&object, "alpha", [&object] { return object.alpha(); },
+            [&object](double value) { object.setAlpha(value); }};
+}
+
+engine::Property scaleXOf(engine::DisplayObject& object) {
+    return {&object, "scaleX", [&object] { return object.scaleX(); },
+            [&object](double value) { object.setScaleX(value); }};
+}
+
+engine::Property scaleYOf(engine::DisplayObject& object) {
+    return {&object, "scaleY", [&object] { return object.scaleY(); },
+            [&object](double value) { object.setScaleY(value); }};
+}
+
+double wallMs() {
+    return static_cast<double>(engine::toInt(engine::clock().now().count()));
+}
+
+/// A picture's width over its height, or 1 while it is missing.
+double aspect(const engine::Texture& texture) {
+    return texture.height() > 2 ? texture.width() / texture.height() : 1;
+}
+
+void sizeByHeight(engine::DisplayObject& object, const engine::Texture& texture, double height) {
+    object.setHeight(height);
+    object.setWidth(height * aspect(texture));
+}
+
+std::shared_ptr<engine::ParticleSystem> particles(const char* type, bool autoStart) {
+    try {
+        return game::Particles::createSystem(type, autoStart);
+    } catch (const engine::Error& error) {
+        engine::log("[ShopScreenView] {}", error.what());
+        return nullptr;
+    }
+}
+}  // namespace
+
+void ShopScreenView::init() {
+    hearth::SizableGpuView::init();
+    const double started = wallMs();
+    enterFrame.add(this, &ShopScreenView::onFrame);
+    game::GameModel::goldChanged.add(this, &ShopScreenView::onGoldChanged);
+    hearth::FocusManager::focusMoveFailed().add(this, &ShopScreenView::onFocusMoveFailed);
+    hearth::FocusManager::focusMoved().add(this, &ShopScreenView::onFocusMoved);
+
+    buildWall();
+    buildKeeper();
+
+    _counterTopLayer = engine::make<engine::Sprite>();
+    const auto desk = ShopArt::textureOr("desk", game::Colors::GAME_GROUND_DIRT, 64, 32);
+    _desk1 = engine::make<engine::Image>(desk);
+    _desk2 = engine::make<engine::Image>(desk);
+    _counterTopLayer->addChild(_desk1);
+    _counterTopLayer->addChild(_desk2);
+    _counterTopLayer->setTouchable(false);
+    addChild(_counterTopLayer);
+
+    _hand = ShopArt::image("oldman/hand_desk");
+    _skullCandle = ShopArt::image("oldman/skull");
+    if (_oldMan) {
+        // The hand and the candle rest on the counter, in front of it, not in the keeper's clip.
+        for (const char* piece : {"hand_desk", "skull"}) {
+            if (auto texture = _oldMan->getTexture(piece)) {
+                (piece[0] == 'h' ? _hand : _skullCandle)->setTexture(texture);
+            }
+            _oldMan->excludePiece(piece);
+        }
+    }
+    for (const auto& image : {_hand, _skullCandle}) {
+        image->setTouchable(false);
+        addChild(image);
+    }
+    _candleGlow = ShopArt::image("candleglow");
+    _candleGlow2 = ShopArt::image("candleglow");
+    _candleGlow2->setAlpha(SMALL_GLOW_ALPHA);
+    for (const auto& glow : {_candleGlow, _candleGlow2}) {
+        glow->setPivot(glow->texture()->width() / 2, glow->texture()->height() / 2);
+        glow->setTouchable(false);
+        addChild(glow);
+    }
+
+    _tweetSac = engine::make<hearth::GpuButton>(ShopArt::texture("tweetSac"));
+    _tweetSac->setName("tweetSac");
+    _tweetSac->setVisible(false);
+    _tweetSac->triggered.add(this, &ShopScreenView::onTweetSacClicked);
+    addChild(_tweetSac);
+
+    const auto buttonArt = ShopArt::textureOr("button_bg", game::Colors::TEXT_BLACK_BROWN, 240, 96);
+    _backButton = engine::make<hearth::StrokedButton>(hearth::getString("BTN_BACK", true), buttonArt,
+                                                      game::Colors::TEXT_BRIGHT_RED, 0x000000, BACK_CAPTION);
+    _backButton->setName("backButton");
+    _backButton->triggered.add(this, &ShopScreenView::onBackClicked);
+    addChild(_backButton);
+    _playButton = engine::make<hearth::StrokedButton>(hearth::getString("BTN_PLAY", true), buttonArt,
+                                                      game::Colors::TEXT_GREEN, 0x000000, PLAY_CAPTION);
+    _playButton->setName("playButton");
+    _playButton->setAlphaWhenDisabled(DISABLED_ALPHA);
+    _playButton->triggered.add(this, &ShopScreenView::onPlayClicked);
+    addChild(_playButton);
+
+    _popUpContent = engine::make<engine::Sprite>();
+    addChild(_popUpContent);
+    _popUpUnderlay = engine::make<engine::Quad>(1, 1, 0x000000);
+    _popUpUnderlay->setAlpha(0);
+
+    _goldSign = engine::make<engine::Image>(ShopArt::textureOr("gold", game::Colors::TEXT_BLACK_BROWN, 200, 90));
+    _goldSign->setTouchable(false);
+    addChild(_goldSign);
+    _goldText =
+        hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_GOLD, engine::HAlign::Center, engine::VAlign::Center);
+    _goldText->setName("goldText");
+    addChild(_goldText);
+
+    _currentView = STORE_VIEW;
+    engine::log("[ShopScreenView] Children Created: {}", wallMs() - started);
+}
+
+void ShopScreenView::buildWall() {
+    _wallLayer = engine::make<engine::Sprite>();
+    _wallLayer->setTouchable(false);
+    addChild(_wallLayer);
+    _calendar = ShopArt::image("bg_calendar");
+    _shelf = ShopArt::image("bg_shelf");
+}
+
+void ShopScreenView::buildKeeper() {
+    _oldManContainer = engine::make<engine::Sprite>();
+    _oldManContainer->setTouchable(false);
+    addChild(_oldManContainer);
+    try {
+        _oldMan = hearth::Textures::getSpriterClip("oldman");
+    } catch (const engine::Error& error) {
+        engine::log("[ShopScreenView] {}", error.what());
+    }
+    if (_oldMan) {
+        _oldMan->playback().constantTimeline = true;
+        _oldMan->play("idle");
+        _oldManContainer->addChild(_oldMan);
+    }
+    _smokeParticles = particles(game::Particles::TITLE_OLD_MAN_SMOKE, true);
+    _exhaleParticles = particles(game::Particles::TITLE_OLD_MAN_EXHALE, false);
+    for (const auto& system : {_smokeParticles, _exhaleParticles}) {
+        if (system) {
+            _oldManContainer->addChild(system);
+        }
+    }
+    _firstPuff = engine::after(this, FIRST_PUFF, [this] {
+        _firstPuff = 0;
+        scheduleAPuff();
+    });
+}
+
+void ShopScreenView::destroy() {
+    enterFrame.remove(this, &ShopScreenView::onFrame);
+    game::GameModel::goldChanged.remove(this, &ShopScreenView::onGoldChanged);
+    hearth::FocusManager::focusMoveFailed().remove(this, &ShopScreenView::onFocusMoveFailed);
+    hearth::FocusManager::focusMoved().remove(this, &ShopScreenView::onFocusMoved);
+    if (_tweetSac) {
+        _tweetSac->triggered.removeAll();
+        _backButton->triggered.removeAll();
+        _playButton->triggered.removeAll();
+        _popUpUnderlay->touched.removeAll();
+    }
+    for (engine::TweenId id : _endlessTweens) {
+        engine::tweens().cancel(id);
+    }
+    engine::cancel(_firstPuff);
+    for (engine::TimerId id : _timeoutIds) {
+        engine::cancel(id);
+    }
+    for (engine::TimerId id : _popUpTimers) {
+        engine::cancel(id);
+    }
+    _timeoutIds.clear();
+    _popUpTimers.clear();
+    backClicked.removeAll();
+    playClicked.removeAll();
+    tweetSacClicked.removeAll();
+    if (_supportGameView) {
+        _supportGameView->destroy();
+    }
+    for (const auto& system : {_smokeParticles, _exhaleParticles}) {
+        game::Particles::destroySystem(system, true);
+    }
+    removeChildren();
+    hearth::SizableGpuView::destroy();
+}
+
+void ShopScreenView::updateLayout() {
+    const double width = viewWidth();
+    const double height = viewHeight();
+    const double hit = hearth::DeviceUtils::hitSize();
+    double rise = COUNTER_RISE;
+    if (game::GameInputs::bigPictureMode) {
+        rise = COUNTER_RISE_BIG_PICTURE;
+    } else if (hearth::DeviceUtils::isTablet() && !hearth::DeviceUtils::isWidescreen()) {
+        rise = COUNTER_RISE_TABLET;
+    }
+    _counterTop = height - hit * rise;
+
+    // The gold sign in the top-left corner, the count centred on it.
+    sizeByHeight(*_goldSign, *_goldSign->texture(), height * GOLD_SIGN_HEIGHT);
+    _goldSign->setPosition(width * 0.01, height * 0.01);
+    _goldText->setBoxSize(_goldSign->width(), _goldSign->height());
+    _goldText->setFontSize(height * GOLD_TEXT_SIZE);
+    _goldText->setPosition(_goldSign->x(), _goldSign->y());
+    onGoldChanged();
+
+    layOutWall();
+
+    // The counter runs along the bottom at twice the view's width.
+    const double deskHeight = height - _counterTop;
+    for (const auto& desk : {_desk1, _desk2}) {
+        desk->setWidth(width);
+        desk->setHeight(deskHeight);
+    }
+    _desk2->setX(width);
+    _counterTopLayer->setPosition(0, _counterTop);
+
+    layOutKeeper(_counterTop);
+
+    const double buttonHeight = hit * (game::GameInputs::bigPictureMode ? BUTTON_HEIGHT_BIG_PICTURE : BUTTON_HEIGHT);
+    const double margin = height * BUTTON_MARGIN;
+    for (const auto& button : {_backButton, _playButton}) {
+        button->setScale(1);
+        const double natural = button->height();
+        button->setScale(natural > 0 ? buttonHeight / natural : 1);
+    }
+    _backButton->setPosition(margin, height - _backButton->height() - margin);
+    _playButton->setPosition(width - _playButton->width() - margin, height - _playButton->height() - margin);
+
+    if (!_laidOut) {
+        startEndlessTweens();
+    }
+    _laidOut = true;
+    recordOrigins();
+    updateFocusOrder();
+    if (_playButton->stage() != nullptr) {
+        hearth::FocusManager::setFocus(_playButton.get());
+    }
+}
+
+void ShopScreenView::layOutWall() {
+    const double width = viewWidth();
+    const double height = viewHeight();
+    if (_wallLayer->numChildren() == 0) {
+        const auto tile = ShopArt::texture("bgTexture");
+        const bool drawn = tile->width() > 2;
+        const double tileWidth = drawn ? tile->width() : width * WALL_SPAN;
+        const double tileHeight = drawn ? tile->height() : height;
+        for (double y = 0; y < height; y += tileHeight) {
+            for (double x = 0; x < width * WALL_SPAN; x += tileWidth) {
+                auto image = engine::make<engine::Image>(drawn ? tile : hearth::Textures::getColor(0x3E3931));
+                image->setPosition(x, y);
+                image->setWidth(tileWidth);
+                image->setHeight(tileHeight);
+                _wallLayer->addChild(image);
+            }
+        }
+        _wallLayer->addChild(_calendar);
+        _wallLayer->addChild(_shelf);
+    }
+    sizeByHeight(*_calendar, *_calendar->texture(), height * CALENDAR_HEIGHT);
+    _calendar->setPosition(width * 0.03, _goldSign->y() + _goldSign->height() * 1.05);
+    sizeByHeight(*_shelf, *_shelf->texture(), height * SHELF_HEIGHT);
+    _shelf->setPosition(width * 0.02, _calendar->y() + _calendar->height() * 1.05);
+}
+
+void ShopScreenView::layOutKeeper(double counterTop) {
+    const double width = viewWidth();
+    const double height = viewHeight();
+    if (_oldMan) {
+        _oldMan->play("idle");
+        _oldMan->update(0, true);
+        _oldMan->setScale(1);
+        const engine::Rect bounds = _oldMan->getBounds(_oldMan.get());
+        const double scale = bounds.height > 0 ? height * KEEPER_HEIGHT / bounds.height : 1;
+        _oldMan->setScale(scale);
+        _oldMan->setPosition(width * KEEPER_LEFT - bounds.x * scale,
+                             counterTop + height * KEEPER_SINK - (bounds.y + bounds.height) * scale);
+        _pipeGlow = _oldMan->getImage("burn");
+        if (auto* piece = _oldMan->getImage("hand_desk")) {
+            const engine::Rect hand = piece->getBounds(this);
+            _hand->setPosition(hand.x, hand.y);
+            _hand->setWidth(hand.width);
+            _hand->setHeight(hand.height);
+        }
+        if (auto* mouth = _oldMan->getImage("burn")) {
+            const engine::Rect pipe = mouth->getBounds(_oldManContainer.get());
+            for (const auto& system : {_smokeParticles, _exhaleParticles}) {
+                if (system) {
+                    system->setEmitterPosition(pipe.x + pipe.width / 2, pipe.y + pipe.height / 2);
+                }
+            }
+        }
+    }
+    if (_hand->texture()->width() <= 2) {
+        _hand->setVisible(false);
+    }
+    const double candleHeight = height * CANDLE_HEIGHT;
+    sizeByHeight(*_skullCandle, *_skullCandle->texture(), candleHeight);
+    _skullCandle->setPosition(width * CANDLE_X, counterTop - candleHeight * 0.9);
+    const double glowX = _skullCandle->x() + _skullCandle->width() / 2;
+    const double glowY = _skullCandle->y() + candleHeight * 0.15;
+    for (const auto& glow : {_candleGlow, _candleGlow2}) {
+        if (!engine::tweens().isTweening(glow.get())) {
+            glow->setScale(candleHeight * 1.5 / std::max(glow->texture()->height(), 1.0));
+        }
+        glow->setPosition(glowX, glowY);
+    }
+    const double sackHeight = height * SACK_HEIGHT;
+    if (!engine::tweens().isTweening(_tweetSac.get())) {
+        _tweetSac->setScale(1);
+        const double natural = _tweetSac->height();
+        _tweetSac->setScale(natural > 0 ? sackHeight / natural : 1);
+    }
+    _tweetSac->setPosition(glowX - _tweetSac->width() / 2, counterTop - _tweetSac->height() * 0.9);
+}
+
+void ShopScreenView::startEndlessTweens() {
+    auto& tweens = engine::tweens();
+    const engine::TweenOptions forever{.ease = engine::Ease::QuadInOut, .repeats = -1, .yoyo = true};
+    _endlessTweens.push_back(tweens.to(this, SACK_PULSE_TIME,
+                                       {{scaleXOf(*_tweetSac), _tweetSac->scaleX() * SACK_PULSE},
+                                        {scaleYOf(*_tweetSac), _tweetSac->scaleY() * SACK_PULSE}},
+                                       forever));
+    _endlessTweens.push_back(tweens.to(this, GLOW_BREATH_TIME,
+                                       {{scaleXOf(*_candleGlow), _candleGlow->scaleX() * GLOW_BREATH},
+                                        {scaleYOf(*_candleGlow), _candleGlow->scaleY() * GLOW_BREATH}},
+                                       forever));
+    _endlessTweens.push_back(
+        tweens.to(this, FLICKER_WIDTH_TIME, {{scaleXOf(*_candleGlow2), _candleGlow2->scaleX() * FLICKER}}, forever));
+    engine::TweenOptions flicker = forever;
+    flicker.delay = FLICKER_HEIGHT_DELAY;
+    _endlessTweens.push_back(
+        tweens.to(this, FLICKER_HEIGHT_TIME, {{scaleYOf(*_candleGlow2), _candleGlow2->scaleY() * FLICKER}}, flicker));
+}
+
+void ShopScreenView::recordOrigins() {
+    _originPositions.clear();
+    for (const auto& child : children()) {
+        _originPositions[child.get()] = {child->x(), child->y()};
+    }
+}
+
+void ShopScreenView::transitionIn() {
+    onGoldChanged();
+}
+
+void ShopScreenView::onGoldChanged() {
+    if (_goldText) {
+        _goldText->setText(std::to_string(static_cast<long long>(engine::toInt(game::GameModel::gold()))));
+    }
+}
+
+void ShopScreenView::onFrame(double seconds) {
+    if (_oldMan) {
+        _oldMan->advanceTime(seconds);
+    }
+    for (const auto& system : {_smokeParticles, _exhaleParticles}) {
+        if (system) {
+            system->advanceTime(seconds * PARTICLE_SPEED);
+        }
+    }
+}
+
+// ---- Views and buttons ----
+
+void ShopScreenView::onBackClicked() {
+    if (_inTransition) {
+        return;
+    }
+    if (_currentView == PARTY_VIEW) {
+        showView(STORE_VIEW);
+    } else {
+        backClicked.dispatch();
+    }
+    game::Sounds::click();
+}
+
+void ShopScreenView::onPlayClicked() {
+    if (_inTransition) {
+        return;
+    }
+    playClicked.dispatch();
+    game::Sounds::click();
+}
+
+void ShopScreenView::onLoadoutSelected(bool valid) {
+    if (_currentView == PARTY_VIEW) {
+        _playButton->setEnabled(valid);
+    }
+}
+
+std::vector<engine::DisplayObject*> ShopScreenView::storeMovers(bool withGold) const {
+    std::vector<engine::DisplayObject*> movers{_oldManContainer.get(), _hand.get(),       _tweetSac.get(),
+                                               _skullCandle.get(),     _candleGlow.get(), _candleGlow2.get()};
+    if (withGold) {
+        movers.push_back(_goldSign.get());
+        movers.push_back(_goldText.get());
+    }
+    return movers;
+}
+
+void ShopScreenView::tweenX(engine::DisplayObject& object, double x, engine::Ms duration, engine::Ease ease,
+                            engine::Ms delay) {
+    engine::tweens().to(this, duration, {{xOf(object), x}}, {.delay = delay, .ease = ease});
+}
+
+void ShopScreenView::showView(const std::string& view, bool animate) {
+    if (_inTransition) {
+        return;
+    }
+    _inTransition = true;
+    const engine::Ms duration = animate ? SLIDE : SLIDE_NOW;
+    const std::string previous = _currentView;
+    _currentView = view;
+    if (view == PARTY_VIEW) {
+        if (previous == STORE_VIEW) {
+            slideToParty(duration);
+        } else {
+            engine::after(this, duration, [this] { _inTransition = false; });
+        }
+    } else {
+        slideToStore(duration);
+    }
+    updateFocusOrder();
+}
+
+void ShopScreenView::slideToParty(engine::Ms duration) {
+    const double width = viewWidth();
+    // The counter slides half a view: three quarters of its width less the view's.
+    const double distance = 0.75 * (2 * width) - width;
+    const bool withGold = !game::GameModel::isCampaignComplete();
+    auto origin = [this](engine::DisplayObject* object) { return _originPositions[object].x; };
+    tweenX(*_wallLayer, origin(_wallLayer.get()) - WALL_SHARE * distance, duration, engine::Ease::QuadIn);
+    for (engine::DisplayObject* mover : storeMovers(withGold)) {
+        tweenX(*mover, origin(mover) - distance, duration, engine::Ease::QuadIn);
+    }
+    tweenX(*_counterTopLayer, -distance, duration, engine::Ease::QuadOut);
+    const engine::Ms rise{engine::toInt(static_cast<double>(duration.count()) * 1.25)};
+    engine::after(this, rise, [this] {
+        if (_oldMan) {
+            _oldManContainer->setVisible(false);
+        }
+        _hand->setVisible(false);
+        _playButton->setEnabled(true);
+        _inTransition = false;
+        updateFocusOrder();
+    });
+}
+
+void ShopScreenView::slideToStore(engine::Ms duration) {
+    _oldManContainer->setVisible(true);
+    _hand->setVisible(_hand->texture()->width() > 2);
+    const bool withGold = !game::GameModel::isCampaignComplete();
+    const engine::Ms delay{engine::toInt(static_cast<double>(duration.count()) * 0.7)};
+    auto back = [this, duration, delay](engine::DisplayObject* object) {
+        tweenX(*object, _originPositions[object].x, duration, engine::Ease::QuadOut, delay);
+    };
+    back(_wallLayer.get());
+    for (engine::DisplayObject* mover : storeMovers(withGold)) {
+        back(mover);
+    }
+    back(_counterTopLayer.get());
+    const engine::Ms whole{engine::toInt(static_cast<double>(duration.count()) * 2)};
+    engine::after(this, whole, [this] {
+        _playButton->setEnabled(true);
+        _inTransition = false;
+        updateFocusOrder();
+    });
+}
+
+// ---- Focus ----
+
+void ShopScreenView::updateFocusOrder() {
+    if (_currentView == STORE_VIEW) {
+        setFocusOrder({_playButton, _backButton, _tweetSac});
+        hearth::FocusManager::setAllowFreeForm(false);
+    } else {
+        setFocusOrder({_playButton, _backButton});
+        hearth::FocusManager::setAllowFreeForm(true);
+    }
+    if (_selectedCard == nullptr && stage() != nullptr) {
+        hearth::FocusManager::setFocusTargets(focusOrder(), nullptr, false);
+    }
+}
+
+void ShopScreenView::onFocusMoveFailed(const std::string& direction) {
+    if (_currentView != STORE_VIEW || _selectedCard != nullptr || stage() == nullptr) {
+        return;
+    }
+    const auto focused = hearth::FocusManager::currentFocus();
+    if (direction == hearth::FocusManager::DOWN && focused != _backButton) {
+        hearth::FocusManager::setFocus(_playButton.get());
+    } else if (focused == _tweetSac && direction == hearth::FocusManager::LEFT) {
+        hearth::FocusManager::setFocus(_backButton.get());
+    } else if (focused == _tweetSac && direction == hearth::FocusManager::RIGHT) {
+        hearth::FocusManager::setFocus(_playButton.get());
+    }
+}
+
+void ShopScreenView::onFocusMoved(const std::string&, engine::DisplayObject* target) {
+    if (_currentView != STORE_VIEW || _selectedCard != nullptr || !_tweetSac->visible() || stage() == nullptr) {
+        return;
+    }
+    const auto previous = hearth::FocusManager::prevFocus();
+    const bool playToBack = previous == _playButton && target == _backButton.get();
+    const bool backToPlay = previous == _backButton && target == _playButton.get();
+    if (playToBack || backToPlay) {
+        // The sack stands on the counter between the two.
+        hearth::FocusManager::setFocus(_tweetSac.get());
+    }
+}
+
+// ---- The sack, the offer and the developer's unlock ----
+
+void ShopScreenView::showTwitterSac() {
+    _tweetSac->setVisible(true);
+    for (const auto& piece : {_skullCandle, _candleGlow, _candleGlow2}) {
+        piece->setVisible(false);
+    }
+}
+
+void ShopScreenView::hideTwitterSac() {
+    _tweetSac->setVisible(false);
+    for (const auto& piece : {_skullCandle, _candleGlow, _candleGlow2}) {
+        piece->setVisible(true);
+    }
+}
+
+void ShopScreenView::showSupportGameView() {
+    if (!_supportGameView && makeSupportGameView) {
+        _supportGameView = makeSupportGameView();
+    }
+    if (!_supportGameView) {
+        return;
+    }
+    _supportGameView->setSize(viewWidth(), viewHeight());
+    addChild(_supportGameView);
+    _supportGameView->transitionIn();
+}
+
+bool ShopScreenView::supportGameViewShown() const {
+    return _supportGameView && _supportGameView->stage() != nullptr;
+}
+
+void ShopScreenView::onUnlockAllClicked() {
+    game::GameModel::unlockCurrentSave();
+    game::Sounds::play(game::Sounds::STORE_UPGRADE_SOLO);
+}
+
+// ---- The shopkeeper ----
+
+void ShopScreenView::addTimeout(engine::Ms delay, std::function<void()> call) {
+    auto id = std::make_shared<engine::TimerId>(0);
+    *id = engine::after(this, delay, [this, id, call = std::move(call)] {
+        std::erase(_timeoutIds, *id);
+        call();
+    });
+    _timeoutIds.push_back(*id);
+}
+
+void ShopScreenView::scheduleAPuff() {
+    if (!_oldMan) {
+        return;
+    }
+    _oldMan->animationComplete.addOnce(this, [this](spriter::SpriterClip&) { takeAPuff(); });
+}
+
+void ShopScreenView::takeAPuff() {
+    _asleep = false;
+    _oldMan->play("smoke");
+    _pipeGlow = _oldMan->getImage("burn");
+    if (_pipeGlow != nullptr) {
+        _pipeGlow->setAlpha(0);
+        engine::tweens().to(this, PIPE_GLOW_FADE, {{alphaOf(*_pipeGlow), 1}});
+    }
+    if (_smokeParticles) {
+        _smokeParticles->stop();
+        addTimeout(SMOKE_RESTART, [this] { _smokeParticles->start(); });
+    }
+    _oldMan->addCallback(
+        this,
+        [this] {
+            if (_pipeGlow != nullptr) {
+                engine::tweens().to(this, PIPE_GLOW_FADE, {{alphaOf(*_pipeGlow), 0}}, {.ease = engine::Ease::QuartOut});
+            }
+            if (_exhaleParticles) {
+                _exhaleParticles->start(static_cast<double>(EXHALE_TIME.count()) / 1000);
+            }
+        },
+        EXHALE_AT);
+    _oldMan->animationComplete.addOnce(this, [this](spriter::SpriterClip&) { onSmokeEnded(); });
+}
+
+void ShopScreenView::onSmokeEnded() {
+    _oldMan->play("idle");
+    if (_forceSleep || engine::random().next() < SLEEP_CHANCE) {
+        _forceSleep = false;
+        if (_pipeGlow != nullptr) {
+            _pipeGlow->setAlpha(0);
+        }
+        addTimeout(SLEEP_AFTER, [this] { fallAsleep(); });
+        return;
+    }
+    const double spread = static_cast<double>(NEXT_PUFF_SPREAD.count()) * engine::random().next();
+    addTimeout(NEXT_PUFF_MIN + engine::Ms{engine::toInt(spread)}, [this] { scheduleAPuff(); });
+}
+
+void ShopScreenView::fallAsleep() {
+    _asleep = true;
+    if (_smokeParticles) {
+        _smokeParticles->stop();
+    }
+    _oldMan->play("sleep");
+    _oldMan->animationComplete.addOnce(this, [this](spriter::SpriterClip&) { takeAPuff(); });
+}
+
+// ---- The card pop-up ----
+
+void ShopScreenView::closeCard() {
+    if (_inTransition || _selectedCard == nullptr) {
+        return;
+    }
+    _selectedCard = nullptr;
+    _selectedCardRef.reset();
+    restoreFocus(true);
+}
+
+}  // namespace screens
