@@ -160,6 +160,11 @@ void addShopFields(Registry& registry) {
         }
         return screen->shopView()->keeperAsleep() ? "asleep" : "awake";
     });
+    registry.addField("card", []() -> nlohmann::json {
+        auto* screen = shop();
+        const screens::ShopCard* card = screen != nullptr ? screen->shopView()->selectedCard() : nullptr;
+        return card != nullptr ? nlohmann::json(card->type()) : nlohmann::json(nullptr);
+    });
     registry.addField("selectedWave", [] { return game::GameModel::selectedWave; });
     registry.addField("endGameSeen", []() -> nlohmann::json {
         const auto& slot = game::GameModel::currentSave();

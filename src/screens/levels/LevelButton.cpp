@@ -165,9 +165,11 @@ void LevelButton::dragTo(double globalX, double globalY) {
     if (!_mouseDown || stage() == nullptr) {
         return;
     }
-    const engine::Rect bounds = getBounds(nullptr);
-    const bool within = globalX >= bounds.x - _paddingSize && globalX <= bounds.x + bounds.width + _paddingSize &&
-                        globalY >= bounds.y - _paddingSize && globalY <= bounds.y + bounds.height + _paddingSize;
+    // The resting frame on the stage, not the content that shrinks while held.
+    const engine::Point topLeft = localToGlobal({0, 0});
+    const engine::Point bottomRight = localToGlobal({_border->width(), _border->height()});
+    const bool within = globalX >= topLeft.x - _paddingSize && globalX <= bottomRight.x + _paddingSize &&
+                        globalY >= topLeft.y - _paddingSize && globalY <= bottomRight.y + _paddingSize;
     if (!within) {
         cancelPress();
     }

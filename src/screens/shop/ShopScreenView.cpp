@@ -8,6 +8,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/display/touch/TouchEvent.h"
 #include "game/controls/GameInputs.h"
 #include "game/core/Sounds.h"
 #include "game/effects/Particles.h"
@@ -18,6 +19,7 @@
 #include "hearth/locale/Strings.h"
 #include "hearth/text/GpuText.h"
 #include "hearth/textures/Textures.h"
+#include "hearth/views/FocusLink.h"
 #include "screens/shop/ShopArt.h"
 
 namespace screens {
@@ -69,9 +71,37 @@ constexpr engine::Ms SLIDE_NOW{10};
 constexpr double WALL_SHARE = 0.75;  // of the store's slide that the wall and the panel take
 constexpr engine::Ms PIPE_GLOW_FADE{1000};
 constexpr engine::Ms EXHALE_TIME{800};
+// The card pop-up.
+constexpr double POP_UP_UNDERLAY_ALPHA = 0.8;
+constexpr engine::Ms POP_UP_FADE{500};
+constexpr engine::Ms CARD_GROW{650};
+constexpr engine::Ms CARD_SHRINK{300};
+constexpr engine::Ms DETAILS_AFTER{400};
+constexpr engine::Ms FLIP_AFTER{150};
+constexpr engine::Ms CLIP_AFTER_FLIP{100};
+constexpr engine::Ms OPEN_CLIP{100};
+constexpr engine::Ms OPEN_AFTER_DOOR{300};
+constexpr double SWISH_VOLUME = 2;
+constexpr double CARD_HEIGHT = 0.8;  // of the view's height
+constexpr double CARD_HEIGHT_TABLET = 0.7;
+constexpr double CARD_HEIGHT_SQUARE = 0.63;
+constexpr double CARD_RIGHT = 0.95;  // of the view's width
+constexpr double CARD_RIGHT_TABLET = 0.9;
+constexpr double CARD_TOP_SQUARE = 0.4;  // of its height above the middle
+constexpr double OPEN_CLIP_LEFT = 9;     // px
+constexpr double CLOSED_CLIP_TOP = 0.1;  // of the view's height
 
 engine::Property xOf(engine::DisplayObject& object) {
     return {&object, "x", [&object] { return object.x(); }, [&object](double value) { object.setX(value); }};
+}
+
+engine::Property yOf(engine::DisplayObject& object) {
+    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
+}
+
+engine::Property scaleOf(engine::DisplayObject& object) {
+    return {&object, "scale", [&object] { return object.scaleX(); },
+            [&object](double value) { object.setScale(value); }};
 }
 
 engine::Property alphaOf(engine::DisplayObject& object) {
@@ -122,6 +152,7 @@ void ShopScreenView::init() {
     hearth::FocusManager::focusMoved().add(this, &ShopScreenView::onFocusMoved);
 
     buildWall();
+    buildPanels();
     buildKeeper();
 
     _counterTopLayer = engine::make<engine::Sprite>();
@@ -180,6 +211,7 @@ void ShopScreenView::init() {
     addChild(_popUpContent);
     _popUpUnderlay = engine::make<engine::Quad>(1, 1, 0x000000);
     _popUpUnderlay->setAlpha(0);
+    _popUpUnderlay->touched.add(this, &ShopScreenView::onUnderlayTouched);
 
     _goldSign = engine::make<engine::Image>(ShopArt::textureOr("gold", game::Colors::TEXT_BLACK_BROWN, 200, 90));
     _goldSign->setTouchable(false);
@@ -199,6 +231,43 @@ void ShopScreenView::buildWall() {
     addChild(_wallLayer);
     _calendar = ShopArt::image("bg_calendar");
     _shelf = ShopArt::image("bg_shelf");
+}
+
+void ShopScreenView::buildPanels() {
+    _upgrades = engine::make<ShopUpgradePanel>();
+    _upgrades->cardClicked.add(this, &ShopScreenView::onCardSelected);
+    _upgrades->tabChanged.add(this, &ShopScreenView::onTabChanged);
+    addChild(_upgrades);
+    _loadout = engine::make<ShopLoadoutPanel>();
+    _loadout->setVisible(false);
+    _loadout->loadoutSelected.add(this, &ShopScreenView::onLoadoutSelected);
+    _loadout->focusOrderChanged.add(this, &ShopScreenView::onLoadoutFocusChanged);
+    addChild(_loadout);
+}
+
+void ShopScreenView::layOutPanels() {
+    const double width = viewWidth();
+    const double height = viewHeight();
+    const double top = height * PANEL_TOP;
+    _upgrades->setPosition(width * PANEL_LEFT, top);
+    _upgrades->setSize(static_cast<int>(engine::toInt(width * (PANEL_RIGHT - PANEL_LEFT))),
+                       static_cast<int>(engine::toInt(_counterTop + height * PANEL_BELOW_COUNTER - top)));
+    double share[2] = {0.7, 0.8};
+    if (hearth::DeviceUtils::isSquarescreen()) {
+        share[0] = 0.8, share[1] = 0.66;
+    } else if (game::GameInputs::bigPictureMode) {
+        share[0] = 0.64, share[1] = 0.88;
+    } else if (hearth::DeviceUtils::isWidescreen()) {
+        share[0] = 0.6, share[1] = 0.88;
+    }
+    _loadout->setSize(static_cast<int>(engine::toInt(width * share[0])),
+                      static_cast<int>(engine::toInt(height * share[1])));
+    _loadout->setX((width - _loadout->viewWidth()) / 2);
+    if (_currentView == STORE_VIEW || !_laidOut) {
+        _loadout->setY(_counterTop + LOADOUT_HIDDEN_DROP);
+    } else {
+        _loadout->setY(_counterTop - LOADOUT_RISE * _loadout->viewHeight());
+    }
 }
 
 void ShopScreenView::buildKeeper() {
@@ -254,6 +323,12 @@ void ShopScreenView::destroy() {
     backClicked.removeAll();
     playClicked.removeAll();
     tweetSacClicked.removeAll();
+    if (_upgrades) {
+        _upgrades->destroy();
+    }
+    if (_loadout) {
+        _loadout->destroy();
+    }
     if (_supportGameView) {
         _supportGameView->destroy();
     }
@@ -285,6 +360,7 @@ void ShopScreenView::updateLayout() {
     onGoldChanged();
 
     layOutWall();
+    layOutPanels();
 
     // The counter runs along the bottom at twice the view's width.
     const double deskHeight = height - _counterTop;
@@ -423,6 +499,7 @@ void ShopScreenView::recordOrigins() {
 
 void ShopScreenView::transitionIn() {
     onGoldChanged();
+    _upgrades->checkLocks();
 }
 
 void ShopScreenView::onGoldChanged() {
@@ -435,6 +512,7 @@ void ShopScreenView::onFrame(double seconds) {
     if (_oldMan) {
         _oldMan->advanceTime(seconds);
     }
+    _upgrades->update();
     for (const auto& system : {_smokeParticles, _exhaleParticles}) {
         if (system) {
             system->advanceTime(seconds * PARTICLE_SPEED);
@@ -510,57 +588,96 @@ void ShopScreenView::slideToParty(engine::Ms duration) {
     // The counter slides half a view: three quarters of its width less the view's.
     const double distance = 0.75 * (2 * width) - width;
     const bool withGold = !game::GameModel::isCampaignComplete();
+    _loadout->checkLocks();
+    _loadout->setVisible(true);
     auto origin = [this](engine::DisplayObject* object) { return _originPositions[object].x; };
-    tweenX(*_wallLayer, origin(_wallLayer.get()) - WALL_SHARE * distance, duration, engine::Ease::QuadIn);
+    for (engine::DisplayObject* layer : {static_cast<engine::DisplayObject*>(_wallLayer.get()),
+                                         static_cast<engine::DisplayObject*>(_upgrades.get())}) {
+        tweenX(*layer, origin(layer) - WALL_SHARE * distance, duration, engine::Ease::QuadIn);
+    }
     for (engine::DisplayObject* mover : storeMovers(withGold)) {
         tweenX(*mover, origin(mover) - distance, duration, engine::Ease::QuadIn);
     }
     tweenX(*_counterTopLayer, -distance, duration, engine::Ease::QuadOut);
-    const engine::Ms rise{engine::toInt(static_cast<double>(duration.count()) * 1.25)};
-    engine::after(this, rise, [this] {
-        if (_oldMan) {
-            _oldManContainer->setVisible(false);
-        }
-        _hand->setVisible(false);
-        _playButton->setEnabled(true);
-        _inTransition = false;
-        updateFocusOrder();
-    });
+    const engine::Ms half = duration / 2;
+    engine::tweens().to(this, half, {{yOf(*_upgrades), _counterTop}},
+                        {.ease = engine::Ease::QuadIn, .onStep = [this] { _upgrades->updateClipRects(); }});
+    _loadout->setY(_counterTop);
+    engine::tweens().to(this, half, {{yOf(*_loadout), _counterTop - LOADOUT_RISE * _loadout->viewHeight()}},
+                        {.delay = duration * 3 / 4, .ease = engine::Ease::QuadIn, .onComplete = [this] {
+                             _oldManContainer->setVisible(false);
+                             _hand->setVisible(false);
+                             _upgrades->setVisible(false);
+                             _playButton->setEnabled(_loadout->isValid());
+                             _inTransition = false;
+                             updateFocusOrder();
+                         }});
 }
 
 void ShopScreenView::slideToStore(engine::Ms duration) {
     _oldManContainer->setVisible(true);
     _hand->setVisible(_hand->texture()->width() > 2);
+    _upgrades->setVisible(true);
     const bool withGold = !game::GameModel::isCampaignComplete();
-    const engine::Ms delay{engine::toInt(static_cast<double>(duration.count()) * 0.7)};
+    const engine::Ms delay = duration * 7 / 10;
     auto back = [this, duration, delay](engine::DisplayObject* object) {
         tweenX(*object, _originPositions[object].x, duration, engine::Ease::QuadOut, delay);
     };
     back(_wallLayer.get());
+    back(_upgrades.get());
     for (engine::DisplayObject* mover : storeMovers(withGold)) {
         back(mover);
     }
     back(_counterTopLayer.get());
-    const engine::Ms whole{engine::toInt(static_cast<double>(duration.count()) * 2)};
-    engine::after(this, whole, [this] {
-        _playButton->setEnabled(true);
-        _inTransition = false;
-        updateFocusOrder();
-    });
+    const engine::Ms half = duration / 2;
+    engine::tweens().to(this, half, {{yOf(*_loadout), _counterTop + LOADOUT_HIDDEN_DROP}},
+                        {.delay = engine::Ms{400}, .ease = engine::Ease::QuadIn});
+    engine::tweens().to(this, half, {{yOf(*_upgrades), _originPositions[_upgrades.get()].y}},
+                        {.delay = duration * 3 / 2,
+                         .ease = engine::Ease::QuadOut,
+                         .onStep = [this] { _upgrades->updateClipRects(); },
+                         .onComplete =
+                             [this] {
+                                 _loadout->setVisible(false);
+                                 _playButton->setEnabled(true);
+                                 _inTransition = false;
+                                 updateFocusOrder();
+                             }});
 }
 
 // ---- Focus ----
 
-void ShopScreenView::updateFocusOrder() {
+hearth::FocusTargets ShopScreenView::currentTargets() const {
+    hearth::FocusTargets targets{_playButton, _backButton};
     if (_currentView == STORE_VIEW) {
-        setFocusOrder({_playButton, _backButton, _tweetSac});
-        hearth::FocusManager::setAllowFreeForm(false);
+        targets.push_back(_tweetSac);
+        const auto cards = _upgrades->focusButtons();
+        targets.insert(targets.end(), cards.begin(), cards.end());
     } else {
-        setFocusOrder({_playButton, _backButton});
-        hearth::FocusManager::setAllowFreeForm(true);
+        targets.insert(targets.end(), _loadout->focusOrder().begin(), _loadout->focusOrder().end());
     }
+    return targets;
+}
+
+void ShopScreenView::restoreFocus(bool selectDefault) {
+    hearth::FocusLink::setTargets(currentTargets());
+    if (selectDefault) {
+        hearth::FocusLink::setFocus(_playButton.get());
+    }
+}
+
+void ShopScreenView::updateFocusOrder() {
+    hearth::FocusManager::setAllowFreeForm(_currentView == PARTY_VIEW);
+    _loadout->setLeadingFocus({_playButton, _backButton});
     if (_selectedCard == nullptr && stage() != nullptr) {
-        hearth::FocusManager::setFocusTargets(focusOrder(), nullptr, false);
+        hearth::FocusManager::setFocusTargets(currentTargets(), nullptr, false);
+    }
+}
+
+void ShopScreenView::onLoadoutFocusChanged() {
+    if (_currentView == PARTY_VIEW && stage() != nullptr) {
+        const auto focused = hearth::FocusManager::currentFocus();
+        hearth::FocusManager::setFocusTargets(currentTargets(), focused.get(), true);
     }
 }
 
@@ -626,6 +743,8 @@ bool ShopScreenView::supportGameViewShown() const {
 void ShopScreenView::onUnlockAllClicked() {
     game::GameModel::unlockCurrentSave();
     game::Sounds::play(game::Sounds::STORE_UPGRADE_SOLO);
+    _upgrades->checkLocks();
+    _loadout->checkLocks();
 }
 
 // ---- The shopkeeper ----
@@ -697,13 +816,127 @@ void ShopScreenView::fallAsleep() {
 
 // ---- The card pop-up ----
 
+void ShopScreenView::addPopUpTimer(engine::Ms delay, std::function<void()> call) {
+    auto id = std::make_shared<engine::TimerId>(0);
+    *id = engine::after(this, delay, [this, id, call = std::move(call)] {
+        std::erase(_popUpTimers, *id);
+        call();
+    });
+    _popUpTimers.push_back(*id);
+}
+
+void ShopScreenView::onCardSelected(ShopCard* picked) {
+    if (_selectedCard != nullptr || picked == nullptr) {
+        return;
+    }
+    auto card = std::static_pointer_cast<ShopCard>(picked->shared());
+    if (!card->isDoorClosed()) {
+        openCard(card);
+        return;
+    }
+    if (card->isLocked()) {
+        return;
+    }
+    card->openDoor([this, card] {
+        game::GameModel::openUnit(card->item()->followerType);
+        addPopUpTimer(OPEN_AFTER_DOOR, [this, card] { openCard(card); });
+    });
+}
+
+void ShopScreenView::openCard(const std::shared_ptr<ShopCard>& card) {
+    if (_inTransition || _selectedCard != nullptr) {
+        return;
+    }
+    _inTransition = true;
+    card->back()->restoreFocus(true);
+    _selectedCard = card.get();
+    _selectedCardRef = card;
+    card->flipToBack();
+    game::Sounds::play(game::Sounds::STORE_SWISH, SWISH_VOLUME);
+    game::Sounds::click();
+
+    const double width = viewWidth();
+    const double height = viewHeight();
+    _popUpUnderlay->setAlpha(0);
+    _popUpUnderlay->setScaleX(width);
+    _popUpUnderlay->setScaleY(height);
+    addChildAt(_popUpUnderlay, childIndex(_popUpContent.get()));
+    engine::tweens().to(this, POP_UP_FADE, {{alphaOf(*_popUpUnderlay), POP_UP_UNDERLAY_ALPHA}});
+
+    // The card leaves its strip for the pop-up layer where it stands, so it does not jump.
+    _selectedCardParent = card->parent();
+    const engine::Point global = card->localToGlobal({0, 0});
+    _cardOrigin = _popUpContent->globalToLocal(global);
+    _popUpContent->addChild(card);
+    card->setPosition(_cardOrigin.x, _cardOrigin.y);
+
+    const bool square = hearth::DeviceUtils::isSquarescreen();
+    const bool tablet = hearth::DeviceUtils::isTablet();
+    const double share = square ? CARD_HEIGHT_SQUARE : tablet ? CARD_HEIGHT_TABLET : CARD_HEIGHT;
+    const double cardHeight = card->cardHeight() > 0 ? card->cardHeight() : 1;
+    const double scale = height * share / cardHeight;
+    const double scaledWidth = card->cardWidth() * scale;
+    const double scaledHeight = cardHeight * scale;
+    const double x = width * (tablet && !square ? CARD_RIGHT_TABLET : CARD_RIGHT) - scaledWidth;
+    const double y = square ? height / 2 - CARD_TOP_SQUARE * scaledHeight : (height - scaledHeight) / 2;
+    engine::tweens().to(this, CARD_GROW, {{scaleOf(*card), scale}, {xOf(*card), x}, {yOf(*card), y}},
+                        {.ease = engine::Ease::BackOut, .onComplete = [this] { _inTransition = false; }});
+    addPopUpTimer(DETAILS_AFTER, [this, card] {
+        if (_selectedCard != card.get()) {
+            return;
+        }
+        game::Sounds::play(game::Sounds::STORE_PANEL_OPEN);
+        card->back()->showDetails();
+        card->back()->closeClicked.add(this, &ShopScreenView::onCloseCardClicked);
+    });
+    // While it grows it stays above the counter.
+    _popUpContent->setClipRect(engine::Rect{OPEN_CLIP_LEFT, 0, width, _counterTop});
+    addPopUpTimer(OPEN_CLIP, [this] { _popUpContent->setClipRect(std::nullopt); });
+}
+
 void ShopScreenView::closeCard() {
     if (_inTransition || _selectedCard == nullptr) {
         return;
     }
+    _inTransition = true;
+    auto card = _selectedCardRef;
+    card->back()->hideDetails();
+    card->back()->closeClicked.removeAll();
+    card->setSelected(false);
+    game::Sounds::play(game::Sounds::STORE_SWISH, SWISH_VOLUME);
+    addPopUpTimer(FLIP_AFTER, [this, card] {
+        card->flipToFront();
+        addPopUpTimer(CLIP_AFTER_FLIP, [this] {
+            const double top = viewHeight() * CLOSED_CLIP_TOP;
+            _popUpContent->setClipRect(engine::Rect{0, top, static_cast<double>(viewWidth()), _counterTop - top});
+        });
+        engine::tweens().to(this, POP_UP_FADE, {{alphaOf(*_popUpUnderlay), 0}}, {.ease = engine::Ease::QuadOut});
+        engine::tweens().to(this, CARD_SHRINK,
+                            {{scaleOf(*card), 1}, {xOf(*card), _cardOrigin.x}, {yOf(*card), _cardOrigin.y}},
+                            {.ease = engine::Ease::QuadOut, .onComplete = [this] { finishClosingCard(); }});
+    });
+}
+
+void ShopScreenView::finishClosingCard() {
+    auto card = _selectedCardRef;
+    card->setPosition(card->origin.x, card->origin.y);
+    if (_selectedCardParent != nullptr) {
+        _selectedCardParent->addChild(card);
+    }
+    _popUpUnderlay->removeFromParent();
+    restoreFocus();
+    hearth::FocusManager::setFocus(card.get());
+    _inTransition = false;
     _selectedCard = nullptr;
     _selectedCardRef.reset();
-    restoreFocus(true);
+    _selectedCardParent = nullptr;
+}
+
+void ShopScreenView::onUnderlayTouched(engine::TouchEvent& event) {
+    const engine::Touch* touch = event.getTouch(_popUpUnderlay.get(), engine::TouchPhase::Ended);
+    if (touch != nullptr && !touch->cancelled) {
+        closeCard();
+    }
 }
 
 }  // namespace screens

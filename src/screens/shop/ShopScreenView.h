@@ -25,13 +25,12 @@
 #include "hearth/ui/GpuButton.h"
 #include "hearth/ui/StrokedButton.h"
 #include "hearth/views/SizableGpuView.h"
+#include "screens/shop/cards/ShopCard.h"
+#include "screens/shop/cards/ShopLoadoutPanel.h"
+#include "screens/shop/cards/ShopUpgradePanel.h"
 #include "spriter/SpriterClip.h"
 
 namespace screens {
-
-class ShopCard;
-class ShopLoadoutPanel;
-class ShopUpgradePanel;
 
 class ShopScreenView final : public hearth::SizableGpuView {
 public:
@@ -53,6 +52,8 @@ public:
     void init() override;
     void destroy() override;
     void updateLayout() override;
+    /// The store view's or the party view's controls, Play first.
+    void restoreFocus(bool selectDefault = false) override;
     /// Shows the current gold and refreshes the doors of the unit cards.
     void transitionIn() override;
 
@@ -93,6 +94,10 @@ public:
 
 private:
     void buildWall();
+    void buildPanels();
+    void layOutPanels();
+    hearth::FocusTargets currentTargets() const;
+    void onLoadoutFocusChanged();
     void buildKeeper();
     void layOutWall();
     void layOutKeeper(double counterTop);
@@ -123,6 +128,12 @@ private:
     void fallAsleep();
 
     // The card pop-up.
+    void onCardSelected(ShopCard* card);
+    void openCard(const std::shared_ptr<ShopCard>& card);
+    void onCloseCardClicked() { closeCard(); }
+    void onUnderlayTouched(engine::TouchEvent& event);
+    void finishClosingCard();
+    void addPopUpTimer(engine::Ms delay, std::function<void()> call);
 
     std::string _currentView = STORE_VIEW;
     bool _inTransition = false;

@@ -119,5 +119,63 @@ TEST_F(ShopScreenTest, ACompletedShareGivesTheSackOnce) {
     EXPECT_TRUE(slot->hasTweetedForGold);
 }
 
+TEST_F(ShopScreenTest, TheSecondDayIsIntroducedOnceAndTheFlagIsSavedAtOnce) {
+    for (int wave = 0; wave < game::SaveGameData::CAMPAIGN_WAVES; ++wave) {
+        slot->completeWave(wave, 1);
+    }
+    slot->isEndGameDialogComplete = true;
+    open();
+    auto& board = levels();
+    EXPECT_TRUE(slot->isDay2AnimationComplete) << "set before the banner has faded in";
+    EXPECT_LT(board.day2Button()->alpha(), 1);
+    // The banner's own focus press waits for the end of its fade; its play part does not.
+    std::vector<int> chosen;
+    board.day2Clicked.add(shop.get(), [&chosen] { chosen.push_back(20); });
+    board.day2Button()->dispatchButtonEvent();
+    EXPECT_TRUE(chosen.empty());
+    board.day2Button()->button()->dispatchButtonEvent();
+    EXPECT_EQ(chosen, std::vector<int>{20});
+    EXPECT_EQ(game::GameModel::selectedWave, 20);
+}
+
+TEST_F(ShopScreenTest, ANewSlotOffersMorningAndTheChallengesOnly) {
+    open();
+    auto& board = levels();
+    const auto& waves = board.waveButtons();
+    EXPECT_TRUE(waves[0]->enabled());
+    EXPECT_FALSE(waves[1]->enabled() || waves[2]->enabled() || waves[3]->enabled());
+    EXPECT_FALSE(board.day2Button()->visible());
+    std::vector<std::string> clicked;
+    waves[2]->clicked.add(shop.get(), [&clicked](const std::string& type) { clicked.push_back(type); });
+    waves[2]->dispatchButtonEvent();
+    waves[2]->press();
+    waves[2]->release();
+    EXPECT_TRUE(clicked.empty()) << "a locked time of day takes neither a focus press nor a touch";
+    EXPECT_FALSE(waves[2]->isMouseDown());
+}
+
+TEST_F(ShopScreenTest, APressDraggedOutOfTheMarginIsGivenUp) {
+    open();
+    auto& morning = *levels().waveButtons()[0];
+    wait(1500);
+    std::vector<std::string> clicked;
+    morning.clicked.add(shop.get(), [&clicked](const std::string& type) { clicked.push_back(type); });
+    // The frame on the stage; the label above it is no part of the button's box.
+    const engine::Point topLeft = morning.localToGlobal({0, 0});
+    const engine::Rect bounds{topLeft.x, topLeft.y, static_cast<double>(morning.viewWidth()), 100};
+    const double margin = morning.paddingSize();
+    // Just outside the picture but inside the margin, the release still fires.
+    morning.press();
+    morning.dragTo(bounds.x + bounds.width + margin * 0.9, bounds.y + bounds.height / 2);
+    morning.release();
+    EXPECT_EQ(clicked.size(), 1u);
+    // Out past the margin and back: nothing fires.
+    morning.press();
+    morning.dragTo(bounds.x + bounds.width + margin * 1.1, bounds.y + bounds.height / 2);
+    morning.dragTo(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    morning.release();
+    EXPECT_EQ(clicked.size(), 1u);
+}
+
 }  // namespace
 }  // namespace screens
