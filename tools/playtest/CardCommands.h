@@ -1,7 +1,6 @@
 #pragma once
-// The shop cards' fields (shopTab, level.<upgrade>, goldenAxe, fourthSlot, party, partyCounter, openCard,
-// summons) and the `cards` command, which shows the upgrade panel or the party loadout over the current screen
-// when the shop does not show them itself, with a card that opens to its back when picked.
+// The shop cards' fields: shopTab, level.<upgrade>, goldenAxe, fourthSlot, party, partyCounter, and summons (the
+// party that the running match's summon buttons hold).
 
 namespace playtest {
 
