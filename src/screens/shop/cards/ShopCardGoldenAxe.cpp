@@ -27,7 +27,7 @@ constexpr double PRICE_RIGHT = 0.97;  // of the width
 constexpr double PRICE_BOTTOM = 0.95;
 constexpr double AXE_HEIGHT = 1.25;
 constexpr double AXE_OVERHANG = 0.12;  // of the card's height, past its right edge
-constexpr double SOLD_OUT_SIZE = 0.3;
+constexpr double SOLD_OUT_SIZE = 0.2;
 
 }  // namespace
 
@@ -140,11 +140,12 @@ void ShopCardGoldenAxe::showSoldOutText() {
     }
     _purchaseButton->setEnabled(false);
     if (!_soldOutText && viewWidth() > 0) {
+        // Where the price stood.
         _soldOutText = hearth::GpuText::getStrokedText(hearth::getString("SHOP_SOLD_OUT", true),
                                                        viewHeight() * SOLD_OUT_SIZE, game::Colors::TEXT_BRIGHT_RED);
         _soldOutText->setTouchable(false);
-        _soldOutText->setPosition((viewWidth() - _soldOutText->width()) / 2,
-                                  (viewHeight() - _soldOutText->height()) / 2);
+        const double right = viewWidth() * PRICE_RIGHT - _axe->quadWidth() * 0.5;
+        _soldOutText->setPosition(right - _soldOutText->width(), viewHeight() * PRICE_BOTTOM - _soldOutText->height());
         _face->addChild(_soldOutText);
     }
     checkButtonBg();
