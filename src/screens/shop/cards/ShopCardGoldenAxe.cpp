@@ -1,5 +1,7 @@
 #include "screens/shop/cards/ShopCardGoldenAxe.h"
 
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
 #include "game/model/Colors.h"
 #include "game/model/GameModel.h"
@@ -19,11 +21,10 @@ constexpr double TITLE_SIZE = 0.2;
 constexpr double DESC0_TOP = 0.34;
 constexpr double DESC0_SIZE_ENGLISH = 0.17;
 constexpr double DESC0_SIZE = 0.13;
-constexpr double DESC1_TOP = 0.55;
+constexpr double DESC1_TOP = 0.52;
 constexpr double DESC1_SIZE = 0.11;
-constexpr double DESC1_HEIGHT = 0.3;
+constexpr double DESC1_HEIGHT = 0.24;
 constexpr double PRICE_SIZE = 0.2;
-constexpr double PRICE_RIGHT = 0.97;  // of the width
 constexpr double PRICE_BOTTOM = 0.95;
 constexpr double AXE_HEIGHT = 1.25;
 constexpr double AXE_OVERHANG = 0.12;  // of the card's height, past its right edge
@@ -115,17 +116,19 @@ void ShopCardGoldenAxe::updateLayout() {
                                                  h * PRICE_SIZE, game::Colors::TEXT_GOLD, 0, 0);
         _face->addChild(_price);
     }
-    auto place = [w, h](engine::TextField& text, double top, double size, double height) {
+    // The texts keep clear of the axe.
+    const double textWidth = std::min(w * TEXT_WIDTH, _axe->x() - w * TEXT_LEFT);
+    auto place = [w, h, textWidth](engine::TextField& text, double top, double size, double height) {
         text.setFontSize(h * size);
-        text.setBoxSize(w * TEXT_WIDTH, h * height);
+        text.setBoxSize(textWidth, h * height);
         text.setPosition(w * TEXT_LEFT, h * top);
     };
     place(*_title, TITLE_TOP, TITLE_SIZE, TITLE_SIZE * 1.2);
     const double desc0 = hearth::Strings::isEnglish ? DESC0_SIZE_ENGLISH : DESC0_SIZE;
     place(*_desc0, DESC0_TOP, desc0, desc0 * 1.2);
     place(*_desc1, DESC1_TOP, DESC1_SIZE, DESC1_HEIGHT);
-    _price->setPosition(w * PRICE_RIGHT - _price->width() - _axe->quadWidth() * 0.5,
-                        h * PRICE_BOTTOM - _price->height());
+    _price->setPosition(w * TEXT_LEFT, h * PRICE_BOTTOM - _price->height());
+
     _purchaseButton->center();
     if (game::GameModel::isGoldenAxeEnabled()) {
         showSoldOutText();
@@ -144,8 +147,7 @@ void ShopCardGoldenAxe::showSoldOutText() {
         _soldOutText = hearth::GpuText::getStrokedText(hearth::getString("SHOP_SOLD_OUT", true),
                                                        viewHeight() * SOLD_OUT_SIZE, game::Colors::TEXT_BRIGHT_RED);
         _soldOutText->setTouchable(false);
-        const double right = viewWidth() * PRICE_RIGHT - _axe->quadWidth() * 0.5;
-        _soldOutText->setPosition(right - _soldOutText->width(), viewHeight() * PRICE_BOTTOM - _soldOutText->height());
+        _soldOutText->setPosition(viewWidth() * TEXT_LEFT, viewHeight() * PRICE_BOTTOM - _soldOutText->height());
         _face->addChild(_soldOutText);
     }
     checkButtonBg();
