@@ -81,8 +81,17 @@ TEST_F(ShopUpgradePanelTest, TheWheelMovesTheUnitAndHeroCardsByHalfATouchTarget)
 
     shop.setCurrentTab(shop.supportButton().get());
     shop.wheel(-1);
-    EXPECT_EQ(shop.supportStrip()->content().y(), 0) << "the town's cards fit and do not move";
+    EXPECT_EQ(shop.supportStrip()->content().y(), 0) << "the wheel leaves the town's cards alone";
     EXPECT_EQ(units.y(), 0);
+    // Cards that fit stay at the top whatever the step.
+    auto row = engine::make<ScrollingCardStrip>(
+        ScrollingCardStrip::Items{item("townHealth"), item("townPet"), item("townDrunk")}, 3);
+    stage->addChild(row);
+    row->setSize(900, 700);
+    ASSERT_LT(row->contentHeight() + 3 * hearth::DeviceUtils::hitSize(), row->viewHeight());
+    shop.scrollStrip(*row, halfHit());
+    EXPECT_EQ(row->content().y(), 0);
+    row->destroy();
 
     screen("Mac OS X 14");
     shop.setCurrentTab(shop.heroButton().get());
@@ -156,6 +165,26 @@ TEST_F(ShopUpgradePanelTest, TheZidovaVedCostsFiveThousandOnceAndADragOnItBuysNo
     relaunch();
     EXPECT_TRUE(game::GameModel::isGoldenAxeEnabled());
     EXPECT_TRUE(open().goldenAxeCard()->isSoldOut());
+}
+
+TEST_F(ShopUpgradePanelTest, FocusMovingDownPastTheMiddleScrollsARowButMovesAlongARowDoNot) {
+    ShopUpgradePanel& shop = open();
+    const auto& cards = shop.unitStrip()->cards();
+    const double step = engine::toInt(cards.front()->viewHeight() * 1.1);
+    auto moveTo = [](const std::string& direction, ShopCard& card) {
+        hearth::FocusManager::setFocus(&card);
+        hearth::FocusManager::focusMoved().dispatch(direction, &card);
+    };
+    // The third row starts below the middle of the stage.
+    ASSERT_GT(cards[8]->getBounds(nullptr).y, HEIGHT / 2.0);
+    hearth::FocusManager::setFocus(cards[7].get());
+    moveTo("right", *cards[8]);
+    EXPECT_EQ(shop.unitStrip()->content().y(), 0);
+    hearth::FocusManager::setFocus(cards[4].get());
+    moveTo("down", *cards[8]);
+    EXPECT_EQ(shop.unitStrip()->content().y(), -step);
+    moveTo("up", *cards[0]);
+    EXPECT_EQ(shop.unitStrip()->content().y(), 0);
 }
 
 TEST_F(ShopUpgradePanelTest, TheFocusListHoldsTheTabsTheCardsLastFirstAndOnTheHeroTabTheAxe) {

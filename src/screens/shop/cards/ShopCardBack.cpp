@@ -227,8 +227,8 @@ void ShopCardBack::showDetails() {
     _details->updateStats();
     engine::flatten(*_details);
     std::weak_ptr<ShopCardDetails> details = _details;
-    engine::after(this, DETAILS_SETTLED, [details] {
-        if (auto panel = details.lock()) {
+    engine::after(engine::application(), DETAILS_SETTLED, [details] {
+        if (auto panel = details.lock(); panel && !panel->isDestroyed()) {
             engine::unflatten(*panel);
             panel->transitionIn();
         }
