@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/filters/GlowFilter.h"
 #include "game/model/Colors.h"
 #include "game/model/GameModel.h"
 #include "hearth/locale/Strings.h"
@@ -26,9 +27,11 @@ constexpr double DESC1_SIZE = 0.11;
 constexpr double DESC1_HEIGHT = 0.24;
 constexpr double PRICE_SIZE = 0.2;
 constexpr double PRICE_BOTTOM = 0.95;
-constexpr double AXE_HEIGHT = 1.25;
+constexpr double AXE_HEIGHT = 1.05;
 constexpr double AXE_OVERHANG = 0.12;  // of the card's height, past its right edge
 constexpr double SOLD_OUT_SIZE = 0.2;
+constexpr double RIM_BLUR = 0.5;
+constexpr double RIM_STRENGTH = 3;
 
 }  // namespace
 
@@ -101,19 +104,27 @@ void ShopCardGoldenAxe::updateLayout() {
     _axe->setPosition(w + h * AXE_OVERHANG - _axe->quadWidth(), (h - _axe->quadHeight()) / 2);
 
     if (!_title) {
+        // One line each, shrunk to fit; a dark rim keeps the light letters readable on the gold.
+        auto outlined = [] { return std::make_shared<engine::GlowFilter>(0x000000, 1, RIM_BLUR, RIM_STRENGTH); };
         _title = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_ALMOST_WHITE);
+        _title->setWordWrap(false);
+        _title->setShrinkToFit(true);
         _title->setText(hearth::getString("GOLDEN_AXE_TITLE", true));
+        _title->setFilter(outlined());
         _face->addChild(_title);
         _desc0 = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_GOLD);
+        _desc0->setWordWrap(false);
+        _desc0->setShrinkToFit(true);
         _desc0->setText(hearth::getString("GOLDEN_AXE_DESC0"));
+        _desc0->setFilter(outlined());
         _face->addChild(_desc0);
-        _desc1 = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_LIGHTER_TAN);
+        _desc1 = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_DARK_BROWN);
         _desc1->setWordWrap(true);
         _desc1->setShrinkToFit(true);
         _desc1->setText(hearth::getString("GOLDEN_AXE_DESC1"));
         _face->addChild(_desc1);
         _price = hearth::GpuText::getStrokedText(std::to_string(game::GameModel::GOLDEN_AXE_COST) + " G",
-                                                 h * PRICE_SIZE, game::Colors::TEXT_GOLD, 0, 0);
+                                                 h * PRICE_SIZE, game::Colors::TEXT_DARK_BROWN, 0, 0);
         _face->addChild(_price);
     }
     // The texts keep clear of the axe.
