@@ -187,6 +187,13 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         return true;
     });
     registry.addCommand("match", [&driver](const Args& args) { return goToMatch(driver, args); });
+    registry.addField("story", []() -> nlohmann::json {
+        const screens::MatchScreen* screen = matchScreen();
+        return screen != nullptr ? nlohmann::json(screen->showStory()) : nlohmann::json(nullptr);
+    });
+    registry.addField("mode", []() -> nlohmann::json {
+        return matchScreen() != nullptr ? nlohmann::json(game::Game::mode) : nlohmann::json(nullptr);
+    });
     registry.addCommand("shop", [&driver](const Args& args) { return goToShop(driver, args); });
 }
 

@@ -1,5 +1,7 @@
 #include "screens/levels/LevelButton.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/display/Quad.h"
 #include "engine/display/filters/ColorMatrixFilter.h"
@@ -17,10 +19,11 @@
 namespace screens {
 
 namespace {
-constexpr double ART_INSET = 0.03;          // of the view's width and height
-constexpr double LABEL_HEIGHT = 0.14;       // of the frame's height
-constexpr double TOP_LABEL_RISE = 1.4;      // in its own heights above the frame
-constexpr double BOTTOM_LABEL_DROP = 1.07;  // in the art's heights below the frame's top
+constexpr double ART_INSET = 0.03;           // of the view's width and height
+constexpr double LABEL_HEIGHT = 0.14;        // of the frame's height
+constexpr double TOP_LABEL_RISE = 1.4;       // in its own heights above the frame
+constexpr double BOTTOM_LABEL_DROP = 1.07;   // in the art's heights below the frame's top
+constexpr double BOTTOM_LABEL_CLEAR = 1.03;  // in the frame's heights: never on the frame
 constexpr double LOCKED_BRIGHTNESS = -0.35;
 constexpr const char* LOCKED_FILL = "";  // the plain fill of a time of day without a locked picture
 constexpr int STAND_IN = 200;            // pixels of a square button while its art is missing
@@ -122,7 +125,7 @@ void LevelButton::updateLayout() {
         _topLabel->setPosition(0, -TOP_LABEL_RISE * labelHeight);
     }
     if (_bottomLabel) {
-        _bottomLabel->setPosition(0, BOTTOM_LABEL_DROP * _bg->height());
+        _bottomLabel->setPosition(0, std::max(BOTTOM_LABEL_DROP * _bg->height(), BOTTOM_LABEL_CLEAR * height));
     }
     setMouseDown(_mouseDown);
     refreshCache();

@@ -1,5 +1,6 @@
 #include "screens/levels/LevelSelectScreen.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Numbers.h"
@@ -61,6 +62,7 @@ constexpr double SCORE_LABEL_HEIGHT = 0.024;
 constexpr double LEADERBOARD_SIZE = 0.07;
 constexpr double ACHIEVEMENTS_SIZE = 0.09;
 constexpr double ACHIEVEMENTS_Y = 0.8;
+constexpr double DAY_TWO_MAX_WIDTH = 0.56;
 
 const char* const LEVEL_RANGES[] = {"1-5", "6-10", "11-15", "16-20"};
 
@@ -339,6 +341,8 @@ void LevelSelectScreen::layOutBoard(double bw, double bh) {
     const double bannerHeight = banner.button()->height();
     banner.setPivot(bannerWidth / 2, bannerHeight / 2);
     banner.setPosition(bw / 2, _challengesTitle->y() + _challengesTitle->height() / 2);
+    // The banner's art is drawn at the board's scale; on a narrow board it keeps clear of the challenges.
+    _boardScale = std::min(_boardScale, bw * DAY_TWO_MAX_WIDTH / std::max(bannerWidth, 1.0));
     const bool introducing = engine::tweens().isTweening(&banner);
     banner.setScale(introducing ? scale : _boardScale);
 }

@@ -128,8 +128,8 @@ void EndGameDialog::updateLayout() {
         line->setPosition(centreX - line->width() / 2, y);
         y += line->height() + frameHeight * LINE_GAP;
     }
-    _bottomText->setPosition((frameWidth - _bottomText->width()) / 2,
-                             frameHeight - barHeight + (barHeight - _bottomText->height()) / 2);
+    // The line is centred in a box as wide as the frame.
+    _bottomText->setPosition(0, frameHeight - barHeight + (barHeight - _bottomText->height()) / 2);
 
     _spriteButton->setX((width - frameWidth) / 2);
     if (!engine::tweens().isTweening(_spriteButton.get())) {

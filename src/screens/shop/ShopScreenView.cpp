@@ -1,5 +1,6 @@
 #include "screens/shop/ShopScreenView.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Clock.h"
@@ -28,6 +29,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // The counter's top edge above the bottom, in touch hit sizes.
+constexpr const char* HAND_PIECE = "hand_desk";
+constexpr const char* SKULL_PIECE = "skull";
 constexpr double COUNTER_RISE = 1.2;
 constexpr double COUNTER_RISE_BIG_PICTURE = 1.75;
 constexpr double COUNTER_RISE_TABLET = 1.5;
@@ -46,6 +49,8 @@ constexpr double KEEPER_LEFT = -0.04;
 constexpr double KEEPER_SINK = 0.08;  // below the counter's top, of the view's height
 constexpr double CANDLE_X = 0.26;
 constexpr double CANDLE_HEIGHT = 0.14;
+constexpr double CANDLE_FLAME = 0.1;  // of the candle's height, from its top
+constexpr double GLOW_SIZE = 1.5;     // of the candle's height
 constexpr double SACK_HEIGHT = 0.16;
 constexpr double BUTTON_HEIGHT = 0.85;  // of a hit size
 constexpr double BUTTON_HEIGHT_BIG_PICTURE = 1.15;
@@ -168,15 +173,16 @@ void ShopScreenView::init() {
     _skullCandle = ShopArt::image("oldman/skull");
     if (_oldMan) {
         // The hand and the candle rest on the counter, in front of it, not in the keeper's clip.
-        for (const char* piece : {"hand_desk", "skull"}) {
+        for (const char* piece : {HAND_PIECE, SKULL_PIECE}) {
             if (auto texture = _oldMan->getTexture(piece)) {
-                (piece[0] == 'h' ? _hand : _skullCandle)->setTexture(texture);
+                (piece == HAND_PIECE ? _hand : _skullCandle)->setTexture(texture);
             }
-            _oldMan->excludePiece(piece);
         }
     }
     for (const auto& image : {_hand, _skullCandle}) {
         image->setTouchable(false);
+        // Without the keeper's clip the scene stands its own on the counter.
+        image->setVisible(!_oldMan);
         addChild(image);
     }
     _candleGlow = ShopArt::image("candleglow");
@@ -433,12 +439,6 @@ void ShopScreenView::layOutKeeper(double counterTop) {
         _oldMan->setPosition(width * KEEPER_LEFT - bounds.x * scale,
                              counterTop + height * KEEPER_SINK - (bounds.y + bounds.height) * scale);
         _pipeGlow = _oldMan->getImage("burn");
-        if (auto* piece = _oldMan->getImage("hand_desk")) {
-            const engine::Rect hand = piece->getBounds(this);
-            _hand->setPosition(hand.x, hand.y);
-            _hand->setWidth(hand.width);
-            _hand->setHeight(hand.height);
-        }
         if (auto* mouth = _oldMan->getImage("burn")) {
             const engine::Rect pipe = mouth->getBounds(_oldManContainer.get());
             for (const auto& system : {_smokeParticles, _exhaleParticles}) {
@@ -448,19 +448,16 @@ void ShopScreenView::layOutKeeper(double counterTop) {
             }
         }
     }
-    if (_hand->texture()->width() <= 2) {
+    if (_hand->texture()->width() <= 2 || _oldMan) {
         _hand->setVisible(false);
     }
-    const double candleHeight = height * CANDLE_HEIGHT;
-    sizeByHeight(*_skullCandle, *_skullCandle->texture(), candleHeight);
-    _skullCandle->setPosition(width * CANDLE_X, counterTop - candleHeight * 0.9);
-    const double glowX = _skullCandle->x() + _skullCandle->width() / 2;
-    const double glowY = _skullCandle->y() + candleHeight * 0.15;
+    sizeByHeight(*_skullCandle, *_skullCandle->texture(), height * CANDLE_HEIGHT);
+    _skullCandle->setPosition(width * CANDLE_X, counterTop - _skullCandle->height() * 0.9);
+    const double candleHeight = _skullCandle->height();
     for (const auto& glow : {_candleGlow, _candleGlow2}) {
         if (!engine::tweens().isTweening(glow.get())) {
-            glow->setScale(candleHeight * 1.5 / std::max(glow->texture()->height(), 1.0));
+            glow->setScale(candleHeight * GLOW_SIZE / std::max(glow->texture()->height(), 1.0));
         }
-        glow->setPosition(glowX, glowY);
     }
     const double sackHeight = height * SACK_HEIGHT;
     if (!engine::tweens().isTweening(_tweetSac.get())) {
@@ -468,7 +465,28 @@ void ShopScreenView::layOutKeeper(double counterTop) {
         const double natural = _tweetSac->height();
         _tweetSac->setScale(natural > 0 ? sackHeight / natural : 1);
     }
-    _tweetSac->setPosition(glowX - _tweetSac->width() / 2, counterTop - _tweetSac->height() * 0.9);
+    _tweetSac->setPosition(width * CANDLE_X, counterTop - _tweetSac->height() * 0.9);
+    placeCandle();
+}
+
+void ShopScreenView::placeCandle() {
+    engine::Image* clipSkull = _oldMan ? _oldMan->getImage(SKULL_PIECE) : nullptr;
+    // Where the candle stands on the counter, and how tall it is with its flame.
+    engine::Point foot{_skullCandle->x() + _skullCandle->width() / 2, _skullCandle->y() + _skullCandle->height()};
+    double height = _skullCandle->height();
+    if (clipSkull != nullptr) {
+        // The sack takes the candle's place on the counter.
+        clipSkull->setVisible(!_tweetSac->visible());
+        // The piece is drawn on the keeper's whole canvas; its pivot is the candle's foot.
+        foot = globalToLocal(clipSkull->localToGlobal({clipSkull->pivotX(), clipSkull->pivotY()}));
+        height = viewHeight() * CANDLE_HEIGHT;
+    }
+    const double glowY = foot.y - height * (1 - CANDLE_FLAME);
+    _candleGlow->setPosition(foot.x, glowY);
+    _candleGlow2->setPosition(foot.x, glowY);
+    if (_tweetSac->visible()) {
+        _tweetSac->setPosition(foot.x - _tweetSac->width() / 2, foot.y - _tweetSac->height());
+    }
 }
 
 void ShopScreenView::startEndlessTweens() {
@@ -513,6 +531,7 @@ void ShopScreenView::onFrame(double seconds) {
         _oldMan->advanceTime(seconds);
     }
     _upgrades->update();
+    placeCandle();
     for (const auto& system : {_smokeParticles, _exhaleParticles}) {
         if (system) {
             system->advanceTime(seconds * PARTICLE_SPEED);
@@ -681,8 +700,15 @@ void ShopScreenView::onLoadoutFocusChanged() {
     }
 }
 
+bool ShopScreenView::storeHasFocus() const {
+    // Not while a board or a dialog over the scene holds the focus.
+    const auto focused = hearth::FocusManager::currentFocus();
+    return _currentView == STORE_VIEW && _selectedCard == nullptr && stage() != nullptr && focused &&
+           contains(focused.get());
+}
+
 void ShopScreenView::onFocusMoveFailed(const std::string& direction) {
-    if (_currentView != STORE_VIEW || _selectedCard != nullptr || stage() == nullptr) {
+    if (!storeHasFocus()) {
         return;
     }
     const auto focused = hearth::FocusManager::currentFocus();
@@ -696,7 +722,7 @@ void ShopScreenView::onFocusMoveFailed(const std::string& direction) {
 }
 
 void ShopScreenView::onFocusMoved(const std::string&, engine::DisplayObject* target) {
-    if (_currentView != STORE_VIEW || _selectedCard != nullptr || !_tweetSac->visible() || stage() == nullptr) {
+    if (!storeHasFocus() || !_tweetSac->visible()) {
         return;
     }
     const auto previous = hearth::FocusManager::prevFocus();

@@ -102,6 +102,8 @@ private:
     void layOutWall();
     void layOutKeeper(double counterTop);
     void startEndlessTweens();
+    /// The glows, and the sack when shown, follow the candle on the counter.
+    void placeCandle();
     void recordOrigins();
     void updateFocusOrder();
     void onFrame(double seconds);
@@ -109,6 +111,7 @@ private:
     void onBackClicked();
     void onPlayClicked();
     void onTweetSacClicked() { tweetSacClicked.dispatch(); }
+    bool storeHasFocus() const;
     void onFocusMoveFailed(const std::string& direction);
     void onFocusMoved(const std::string& direction, engine::DisplayObject* target);
     void onLoadoutSelected(bool valid);
