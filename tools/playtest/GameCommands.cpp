@@ -110,6 +110,8 @@ void writeSlot(const engine::Host& host, const Args& args) {
     if (!game::GameModel::saveGame()) {
         throw Failure("slot: the save file could not be written");
     }
+    // The boot chooses the slot again once the strings are loaded, so that the shop's names are read in them.
+    game::GameModel::setCurrentSave(nullptr);
 }
 
 nlohmann::json screenName() {

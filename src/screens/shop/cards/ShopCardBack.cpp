@@ -72,7 +72,7 @@ void ShopCardBack::init() {
     addChild(_feature);
     _buyTexture = BUTTON_CONFIRM;
     _buyButton = engine::make<hearth::GpuButton>(cardArt::texture(BUTTON_CONFIRM));
-    _buyButton->setName("buyButton");
+    _buyButton->setName("buyButton_" + _type);
     _buyButton->setScaleWhenDown(BUTTON_DOWN);
     _buyButton->setAlphaWhenDisabled(1);
     _buyButton->triggered.add(this, &ShopCardBack::onBuyClicked);
@@ -227,8 +227,8 @@ void ShopCardBack::showDetails() {
     _details->updateStats();
     engine::flatten(*_details);
     std::weak_ptr<ShopCardDetails> details = _details;
-    engine::after(this, DETAILS_SETTLED, [details] {
-        if (auto panel = details.lock()) {
+    engine::after(engine::application(), DETAILS_SETTLED, [details] {
+        if (auto panel = details.lock(); panel && !panel->isDestroyed()) {
             engine::unflatten(*panel);
             panel->transitionIn();
         }

@@ -53,6 +53,7 @@ constexpr auto CLOSE_SIGNAL_DELAY = 150ms;
 void ShopCardDetails::init() {
     SizableGpuView::init();
     _closeButton = engine::make<ShopCloseButton>();
+    _closeButton->setName("closeButton");
     _closeButton->setScaleY(0);
     _closeButton->triggered.add(this, &ShopCardDetails::onClose);
     addChild(_closeButton);

@@ -181,7 +181,13 @@ void ShopCardFront::updateData() {
 
 void ShopCardFront::onUnitPurchased(std::string type) {
     if (type == _item->followerType) {
-        engine::after(this, PURCHASE_REFRESH, [this] { updateData(); });
+        // Left to run: a front gone by then is simply not refreshed.
+        std::weak_ptr<ShopCardFront> front = std::static_pointer_cast<ShopCardFront>(shared());
+        engine::after(engine::application(), PURCHASE_REFRESH, [front] {
+            if (auto alive = front.lock(); alive && !alive->isDestroyed()) {
+                alive->updateData();
+            }
+        });
     }
 }
 

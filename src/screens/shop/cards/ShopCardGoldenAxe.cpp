@@ -1,6 +1,9 @@
 #include "screens/shop/cards/ShopCardGoldenAxe.h"
 
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
+#include "engine/display/filters/GlowFilter.h"
 #include "game/model/Colors.h"
 #include "game/model/GameModel.h"
 #include "hearth/locale/Strings.h"
@@ -19,15 +22,16 @@ constexpr double TITLE_SIZE = 0.2;
 constexpr double DESC0_TOP = 0.34;
 constexpr double DESC0_SIZE_ENGLISH = 0.17;
 constexpr double DESC0_SIZE = 0.13;
-constexpr double DESC1_TOP = 0.55;
+constexpr double DESC1_TOP = 0.52;
 constexpr double DESC1_SIZE = 0.11;
-constexpr double DESC1_HEIGHT = 0.3;
+constexpr double DESC1_HEIGHT = 0.24;
 constexpr double PRICE_SIZE = 0.2;
-constexpr double PRICE_RIGHT = 0.97;  // of the width
 constexpr double PRICE_BOTTOM = 0.95;
-constexpr double AXE_HEIGHT = 1.25;
+constexpr double AXE_HEIGHT = 1.05;
 constexpr double AXE_OVERHANG = 0.12;  // of the card's height, past its right edge
-constexpr double SOLD_OUT_SIZE = 0.3;
+constexpr double SOLD_OUT_SIZE = 0.2;
+constexpr double RIM_BLUR = 0.5;
+constexpr double RIM_STRENGTH = 3;
 
 }  // namespace
 
@@ -100,32 +104,42 @@ void ShopCardGoldenAxe::updateLayout() {
     _axe->setPosition(w + h * AXE_OVERHANG - _axe->quadWidth(), (h - _axe->quadHeight()) / 2);
 
     if (!_title) {
+        // One line each, shrunk to fit; a dark rim keeps the light letters readable on the gold.
+        auto outlined = [] { return std::make_shared<engine::GlowFilter>(0x000000, 1, RIM_BLUR, RIM_STRENGTH); };
         _title = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_ALMOST_WHITE);
+        _title->setWordWrap(false);
+        _title->setShrinkToFit(true);
         _title->setText(hearth::getString("GOLDEN_AXE_TITLE", true));
+        _title->setFilter(outlined());
         _face->addChild(_title);
         _desc0 = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_GOLD);
+        _desc0->setWordWrap(false);
+        _desc0->setShrinkToFit(true);
         _desc0->setText(hearth::getString("GOLDEN_AXE_DESC0"));
+        _desc0->setFilter(outlined());
         _face->addChild(_desc0);
-        _desc1 = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_LIGHTER_TAN);
+        _desc1 = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_DARK_BROWN);
         _desc1->setWordWrap(true);
         _desc1->setShrinkToFit(true);
         _desc1->setText(hearth::getString("GOLDEN_AXE_DESC1"));
         _face->addChild(_desc1);
         _price = hearth::GpuText::getStrokedText(std::to_string(game::GameModel::GOLDEN_AXE_COST) + " G",
-                                                 h * PRICE_SIZE, game::Colors::TEXT_GOLD, 0, 0);
+                                                 h * PRICE_SIZE, game::Colors::TEXT_DARK_BROWN, 0, 0);
         _face->addChild(_price);
     }
-    auto place = [w, h](engine::TextField& text, double top, double size, double height) {
+    // The texts keep clear of the axe.
+    const double textWidth = std::min(w * TEXT_WIDTH, _axe->x() - w * TEXT_LEFT);
+    auto place = [w, h, textWidth](engine::TextField& text, double top, double size, double height) {
         text.setFontSize(h * size);
-        text.setBoxSize(w * TEXT_WIDTH, h * height);
+        text.setBoxSize(textWidth, h * height);
         text.setPosition(w * TEXT_LEFT, h * top);
     };
     place(*_title, TITLE_TOP, TITLE_SIZE, TITLE_SIZE * 1.2);
     const double desc0 = hearth::Strings::isEnglish ? DESC0_SIZE_ENGLISH : DESC0_SIZE;
     place(*_desc0, DESC0_TOP, desc0, desc0 * 1.2);
     place(*_desc1, DESC1_TOP, DESC1_SIZE, DESC1_HEIGHT);
-    _price->setPosition(w * PRICE_RIGHT - _price->width() - _axe->quadWidth() * 0.5,
-                        h * PRICE_BOTTOM - _price->height());
+    _price->setPosition(w * TEXT_LEFT, h * PRICE_BOTTOM - _price->height());
+
     _purchaseButton->center();
     if (game::GameModel::isGoldenAxeEnabled()) {
         showSoldOutText();
@@ -140,11 +154,11 @@ void ShopCardGoldenAxe::showSoldOutText() {
     }
     _purchaseButton->setEnabled(false);
     if (!_soldOutText && viewWidth() > 0) {
+        // Where the price stood.
         _soldOutText = hearth::GpuText::getStrokedText(hearth::getString("SHOP_SOLD_OUT", true),
                                                        viewHeight() * SOLD_OUT_SIZE, game::Colors::TEXT_BRIGHT_RED);
         _soldOutText->setTouchable(false);
-        _soldOutText->setPosition((viewWidth() - _soldOutText->width()) / 2,
-                                  (viewHeight() - _soldOutText->height()) / 2);
+        _soldOutText->setPosition(viewWidth() * TEXT_LEFT, viewHeight() * PRICE_BOTTOM - _soldOutText->height());
         _face->addChild(_soldOutText);
     }
     checkButtonBg();

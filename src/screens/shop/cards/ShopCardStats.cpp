@@ -30,10 +30,11 @@ std::string number(double value) {
 }  // namespace
 
 double ShopCardStats::attackFactor(const std::string& followerType) {
-    if (followerType == "brawler" || followerType == "ninja") {
+    using game::FollowerTypes;
+    if (followerType == FollowerTypes::BRAWLER || followerType == FollowerTypes::NINJA) {
         return 3;
     }
-    return followerType == "engineer" ? 1.5 : 1;
+    return followerType == FollowerTypes::ENGINEER ? 1.5 : 1;
 }
 
 void ShopCardStats::build() {

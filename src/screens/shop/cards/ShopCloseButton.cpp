@@ -15,7 +15,6 @@ constexpr double CAPTION_MIDDLE = 1.0 / 3;
 
 void ShopCloseButton::init() {
     engine::Sprite::init();
-    setName("closeButton");
     auto face = engine::make<engine::Sprite>();
     auto picture = cardArt::image("close");
     face->addChild(picture);

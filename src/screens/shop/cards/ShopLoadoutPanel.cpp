@@ -24,6 +24,7 @@ constexpr int COLUMNS = 4;
 constexpr double THUMB_WIDTH_5 = 0.18;
 constexpr double THUMB_WIDTH_4 = 0.22;
 constexpr double GRID_TOP = 0.18;
+constexpr double GRID_MAX_WIDTH = 0.9;  // of the panel's width
 constexpr double TITLE_BAR_HEIGHT = 0.15;
 constexpr double TITLE_BAR_HEIGHT_BIG = 0.12;
 constexpr double SIDE_BAR_HEIGHT = 0.75;
@@ -41,6 +42,7 @@ constexpr double SLOT_WIDTH = 0.95;
 constexpr double SLOT_HEIGHT = 0.275;
 constexpr double FIRST_SLOT_TOP = 0.075;
 constexpr double COUNTER_SIZE = 0.06;
+constexpr double FOURTH_SLOT_FILL = 0.9;  // of the fourth slot's frame
 
 }  // namespace
 
@@ -183,6 +185,14 @@ void ShopLoadoutPanel::updateLayout() {
         slot.setPosition(w + sideWidth * (1 - SLOT_WIDTH) / 2,
                          _sideBar->y() + sideHeight * (FIRST_SLOT_TOP + SLOT_HEIGHT * static_cast<double>(i)));
     }
+    if (_extraSlot && _slots.size() > PARTY_SIZE) {
+        // The fourth unit stands in the frame that was sold for it.
+        auto& fourth = *_slots[PARTY_SIZE];
+        const engine::Rect frame = _extraSlot->getBounds(this);
+        const double height = std::min(sideHeight * SLOT_HEIGHT, frame.height * FOURTH_SLOT_FILL);
+        fourth.setSize(engine::toInt(frame.width * FOURTH_SLOT_FILL), engine::toInt(height));
+        fourth.setPosition(frame.x + frame.width * (1 - FOURTH_SLOT_FILL) / 2, frame.y + (frame.height - height) / 2);
+    }
 
     if (!_built) {
         _built = true;
@@ -198,7 +208,9 @@ void ShopLoadoutPanel::createThumbs() {
     const bool guests = game::GameModel::enableIndieUnits;
     const int columns = guests ? COLUMNS_WITH_GUESTS : COLUMNS;
     const double h = viewHeight();
-    const double thumbWidth = h * (guests ? THUMB_WIDTH_5 : THUMB_WIDTH_4);
+    // On a squarer screen the panel is narrow for its height: the grid then shrinks to stay inside it.
+    const double fitting = viewWidth() * GRID_MAX_WIDTH / (COLUMN_PITCH * (columns - 1) + 1);
+    const double thumbWidth = std::min(h * (guests ? THUMB_WIDTH_5 : THUMB_WIDTH_4), fitting);
     const double rowPitch = thumbWidth * (guests ? ROW_PITCH_5 : ROW_PITCH_4);
     const double columnPitch = thumbWidth * COLUMN_PITCH;
     const bool first = _thumbList.empty();
@@ -210,6 +222,10 @@ void ShopLoadoutPanel::createThumbs() {
             thumb->triggered.add(this, &ShopLoadoutPanel::clickThumb);
             addChild(thumb);
             _thumbList.push_back(thumb);
+        }
+        // The slots' remove marks reach over the grid's edge.
+        for (const auto& slot : _slots) {
+            setChildIndex(slot.get(), numChildren() - 1);
         }
         refreshFocusOrder();
     }

@@ -1,5 +1,7 @@
 #include "screens/shop/cards/ShopLoadoutSelectedThumb.h"
 
+#include <algorithm>
+
 #include "game/core/Sounds.h"
 #include "game/model/ShopItemData.h"
 #include "screens/shop/cards/CardArt.h"
@@ -63,7 +65,8 @@ void ShopLoadoutSelectedThumb::updateLayout() {
     if (_picture) {
         const auto& texture = _picture->texture();
         const double aspect = texture->height() > 0 ? texture->width() / texture->height() : 1;
-        const double height = h * PICTURE_HEIGHT;
+        // As tall as the slot allows, never wider than it.
+        const double height = std::min(h * PICTURE_HEIGHT, w / aspect);
         _picture->setQuadSize(height * aspect, height);
         _picture->setPosition((w - height * aspect) / 2, (h - height) / 2);
     }

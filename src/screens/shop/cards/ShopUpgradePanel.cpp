@@ -78,6 +78,7 @@ void ShopUpgradePanel::init() {
     _supportStrip = makeStrip(game::GameModel::supportShopItems, big ? 4 : 3);
 
     _titleBg = cardArt::image("title_bg");
+    _titleBg->setTouchable(false);
     addChild(_titleBg);
 
     auto tab = [this](const char* key, const char* texture, const char* name) {
@@ -224,7 +225,8 @@ void ShopUpgradePanel::updateLayout() {
     double titleWidth = texture->height() > 0 ? titleHeight * texture->width() / texture->height() : titleHeight * 4;
     titleWidth = std::min(titleWidth, bgWidth * TITLE_BG_MAX_WIDTH);
     _titleBg->setQuadSize(titleWidth, titleHeight);
-    _titleBg->setPosition((bgWidth - titleWidth) / 2, (topBorder - titleHeight) / 2);
+    // The banner hangs from the frame's top edge, above the first row of cards.
+    _titleBg->setPosition((bgWidth - titleWidth) / 2, 0);
     if (!_titleText) {
         const double size = titleHeight * (hearth::Strings::isEnglish ? TITLE_SIZE_ENGLISH : TITLE_SIZE);
         _titleText = hearth::GpuText::getStrokedText(hearth::getString("SHOP_TITLE", true), size,
