@@ -7,6 +7,7 @@
 #include "Autoplay.h"
 #include "Devices.h"
 #include "Driver.h"
+#include "FoeCommands.h"
 #include "GameCommands.h"
 #include "HeroCommands.h"
 #include "MatchCommands.h"
@@ -106,6 +107,7 @@ int play(const playtest::Options& options) {
     playtest::addMatchCommands(driver, *main);
     playtest::addHeroCommands(driver);
     playtest::addAutoplayCommands(driver);
+    playtest::addFoeCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;
