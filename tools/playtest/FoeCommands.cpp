@@ -14,6 +14,7 @@
 #include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
+#include "game/model/UnitProps.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/hero/Player.h"
@@ -88,18 +89,45 @@ bool spawn(const Args& args) {
     return true;
 }
 
-/// `foe place X Y` (fractions of the town's inner bounds), `foe hurt SHARE` (of its full health), `foe kill`,
-/// `foe hero` (the hero stands beside it, its own width to its left).
+/// `foe pick ID` (the last enemy of that kind), `foe place X Y` (fractions of the town's inner bounds), `foe near DX
+/// DY` (unit sizes from the hero's middle to its own), `foe hurt SHARE` (of its full health), `foe kill`, `foe hero`
+/// (the hero stands beside it, its own width to its left).
 bool foeCommand(const Args& args) {
     if (args.empty()) {
         return false;
     }
     const std::string& what = args[0];
+    if (what == "pick" && args.size() == 2) {
+        // The wave's own enemy of that kind becomes the one watched.
+        if (game::RiffwardenGame::current() == nullptr || !game::TownManager::enemies) {
+            throw Failure("foe pick: no match runs");
+        }
+        for (auto it = game::TownManager::enemies->rbegin(); it != game::TownManager::enemies->rend(); ++it) {
+            auto unit = std::dynamic_pointer_cast<game::BaseUnit>(*it);
+            if (unit && unit->props && unit->props->type == args[1]) {
+                lastFoe() = unit;
+                return true;
+            }
+        }
+        throw Failure("foe pick: no " + args[1] + " in the match");
+    }
     if (what == "place" && args.size() == 3) {
         auto unit = foe("foe place");
         const engine::Rect& town = game::TownManager::innerBounds;
         unit->body->position(town.x + number(args[1], "foe place") * town.width,
                              town.y + number(args[2], "foe place") * town.height);
+        return true;
+    }
+    if (what == "near" && args.size() == 3) {
+        auto unit = foe("foe near");
+        game::RiffwardenGame* match = game::RiffwardenGame::current();
+        if (!match->player || !match->player->body) {
+            throw Failure("foe near: the match has no hero");
+        }
+        const double u = game::Game::unitSize();
+        const game::Body& hero = *match->player->body;
+        unit->body->position(hero.midX() + number(args[1], "foe near") * u - unit->body->width / 2,
+                             hero.midY() + number(args[2], "foe near") * u - unit->body->height / 2);
         return true;
     }
     if (what == "hurt" && args.size() == 2) {
@@ -133,6 +161,14 @@ void addFoeCommands(Driver& driver) {
     Registry& registry = driver.registry();
     registry.addCommand("spawn", spawn);
     registry.addCommand("foe", foeCommand);
+    // The hero and the party refuse every blow, so that a script can watch the foes at work.
+    registry.addCommand("invincible", [](const Args& args) {
+        if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
+            return false;
+        }
+        game::Player::setIsInvincible(args[0] == "on");
+        return true;
+    });
     registry.addCommand("win", [](const Args& args) {
         if (!args.empty()) {
             return false;
@@ -154,6 +190,10 @@ void addFoeCommands(Driver& driver) {
     registry.addField("foeHits", []() -> nlohmann::json {
         auto unit = lastFoe().lock();
         return unit && unit->health && !unit->isDestroyed() ? nlohmann::json(unit->health->hits()) : nullptr;
+    });
+    registry.addField("foeExploding", [] {
+        auto unit = lastFoe().lock();
+        return unit && unit->isExploding;
     });
     registry.addField("foeGone", [] {
         auto unit = lastFoe().lock();

@@ -110,11 +110,13 @@ void BossDeathState::exit() {
     }
     _done = true;
     auto pinned = unit->self();
+    // The boss forgets the hero as it goes.
+    const std::shared_ptr<Player> hero = unit->player() ? unit->player() : player;
     if (!unit->isDestroyed()) {
         unit->destroy();
     }
-    if (Camera::instance != nullptr && unit->player()) {
-        Camera::instance->target = unit->player();
+    if (Camera::instance != nullptr && hero) {
+        Camera::instance->target = hero;
     }
 }
 
