@@ -15,6 +15,12 @@ BuildSettings BuildSettings::fromBuild() {
     settings.debugKeys = RIFFWARDEN_DEBUG_KEYS;
     settings.showLog = RIFFWARDEN_SHOW_LOG;
     settings.logFont = RIFFWARDEN_LOG_FONT;
+    settings.facebookPage = RIFFWARDEN_LINK_FACEBOOK;
+    settings.twitterPage = RIFFWARDEN_LINK_TWITTER;
+    settings.makerSite = RIFFWARDEN_LINK_MAKER;
+    settings.squidsworthSite = RIFFWARDEN_LINK_SQUIDSWORTH;
+    settings.dreadbackPage = RIFFWARDEN_LINK_DREADBACK;
+    settings.meatSite = RIFFWARDEN_LINK_MEAT;
     return settings;
 }
 

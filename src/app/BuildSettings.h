@@ -22,6 +22,13 @@ struct BuildSettings {
     /// Every line of the log also shown over the screen, in this font file's lettering.
     bool showLog = false;
     std::string logFont;
+    /// The outside pages: the maker's social pages and the four pages the credits link to. Empty opens nothing.
+    std::string facebookPage;
+    std::string twitterPage;
+    std::string makerSite;
+    std::string squidsworthSite;
+    std::string dreadbackPage;
+    std::string meatSite;
 
     /// What the build was configured with.
     static BuildSettings fromBuild();

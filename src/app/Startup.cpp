@@ -28,6 +28,7 @@
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
 #include "screens/shop/ShopScreen.h"
+#include "screens/title/TitleLinks.h"
 #include "screens/title/TitleScreen.h"
 
 namespace app {
@@ -122,6 +123,10 @@ void Startup::start(Options options) {
         game::GameModel::disableLeaderboards = true;
     }
     game::GameInputs::bigPictureMode = hearth::DeviceUtils::onDesktop() || hearth::DeviceUtils::isTV();
+    const BuildSettings& build = s.options.settings;
+    screens::TitleLinks::pages() = {build.facebookPage,    build.twitterPage,   build.makerSite,
+                                    build.squidsworthSite, build.dreadbackPage, build.meatSite};
+    screens::TitleLinks::openUrl = [host = s.options.host](const std::string& url) { host->urls().open(url); };
     // No expansion files on the builds of this system: the strings come next.
     step1();
 }

@@ -15,6 +15,7 @@
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
 #include "screens/shop/ShopScreen.h"
+#include "screens/title/SaveSlots.h"
 #include "screens/title/TitleScreen.h"
 
 namespace playtest {
@@ -82,6 +83,8 @@ void writeSlot(const engine::Host& host, const Args& args) {
                     slot.unlockUnit(bonus->second);
                 }
             }
+        } else if (field == "games") {
+            slot.stats->gamesStarted = integer(field, value);
         } else if (field == "tutorial") {
             slot.tutorialCompleted = yes(field, value, "done");
         } else if (field == "insane") {
@@ -125,6 +128,54 @@ nlohmann::json screenName() {
     return "other";
 }
 
+/// What shows over the title: "profiles", "credits" or "settings"; "scene" once the scene stands with nothing
+/// over it; null before the scene and off the title.
+nlohmann::json titleOverlay() {
+    const auto* title = dynamic_cast<screens::TitleScreen*>(hearth::ViewManager::currentView().get());
+    if (title == nullptr || !title->titleScreen()) {
+        return nullptr;
+    }
+    if (title->profiles()) {
+        return "profiles";
+    }
+    if (title->creditsShown()) {
+        return "credits";
+    }
+    if (title->settingsShown()) {
+        return "settings";
+    }
+    return "scene";
+}
+
+/// The three save slots: "normal", "insane" or null for an empty one.
+nlohmann::json slots() {
+    const auto& root = game::GameModel::gameSaves;
+    if (!root) {
+        return nullptr;
+    }
+    nlohmann::json list = nlohmann::json::array();
+    for (int number = 1; number <= screens::SaveSlots::COUNT; ++number) {
+        const auto record = screens::SaveSlots::get(*root, number);
+        list.push_back(record ? nlohmann::json(record->insaneMode ? "insane" : "normal") : nlohmann::json(nullptr));
+    }
+    return list;
+}
+
+/// Which slot holds the current save, 1 to 3, or 0 for a current save outside the slots (one just deleted).
+nlohmann::json currentSlot() {
+    const auto& current = game::GameModel::currentSave();
+    const auto& root = game::GameModel::gameSaves;
+    if (!current || !root) {
+        return nullptr;
+    }
+    for (int number = 1; number <= screens::SaveSlots::COUNT; ++number) {
+        if (screens::SaveSlots::get(*root, number) == current) {
+            return number;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 void addGameCommands(Driver& driver, app::Main& main) {
@@ -147,6 +198,9 @@ void addGameCommands(Driver& driver, app::Main& main) {
     registry.addField("gold", []() -> nlohmann::json {
         return game::GameModel::currentSave() ? nlohmann::json(game::GameModel::gold()) : nlohmann::json(nullptr);
     });
+    registry.addField("overlay", titleOverlay);
+    registry.addField("slots", slots);
+    registry.addField("currentSlot", currentSlot);
     registry.addField("booted", [] { return app::Startup::isCompleted(); });
     registry.addField("device", [] { return hearth::DeviceUtils::deviceName(); });
     registry.addField("language", [] { return hearth::Strings::currentLocale(); });

@@ -41,6 +41,7 @@ namespace game {
 namespace {
 constexpr double MS_PER_SECOND = 1000;
 constexpr double DEPTH_X_WEIGHT = 0.1;
+constexpr double HUD_SCALE = 1.2;  // of the screen scale
 
 /// The world's entity: its sprite holds every world layer, its body's place is the camera's offset.
 class WorldView final : public View {
@@ -120,6 +121,7 @@ void RiffwardenGame::start() {
     if (Game::stage != nullptr) {
         Game::stage->touched.add(this, &RiffwardenGame::onTouch);
     }
+    GameHud::scale = hearth::DeviceUtils::screenScale() * HUD_SCALE;
     UnitProps::parseXml();
     GameModel::reset();
     Game::moveSpeed = GameModel::globalSpeed;

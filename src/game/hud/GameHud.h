@@ -34,6 +34,8 @@ class GameHud : public engine::Object {
 public:
     /// The HUD of the running match; null after `destroy`.
     static GameHud* instance() { return _instance; }
+    /// The HUD's size on this screen: the match sets it before it builds the HUD.
+    static inline double scale = 1;
 
     /// On `root`, for `game`; the controls steer through `host`.
     GameHud(Game* game, engine::DisplayObjectContainer* root, std::weak_ptr<ControlsHost> host);

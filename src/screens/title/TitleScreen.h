@@ -1,27 +1,79 @@
 #pragma once
-/// The title screen: where the game opens and where the player picks a save slot. For now it is the bare screen
-/// that the scene changes land on; next goes on to the shop.
+/// The screen the game opens on and the shop goes back to. A dark backdrop fades in with the title music, then
+/// the animated title scene takes the stage with its buttons. Play leads on: with no save slot yet, a first slot
+/// and the story; otherwise the profiles board, and from the chosen slot the story or the shop. The credits, and
+/// on desktop the settings, open over it.
 
+#include <functional>
+#include <memory>
+
+#include "engine/core/Signal.h"
+#include "engine/display/Quad.h"
 #include "hearth/views/SizableGpuView.h"
-#include "screens/SceneButtons.h"
+#include "screens/title/CreditsView.h"
+#include "screens/title/ProfilesDialog.h"
+#include "screens/title/TitleScreenView.h"
 
 namespace screens {
 
 class TitleScreen final : public hearth::SizableGpuView {
 public:
-    TitleScreen() { destroyMe = true; }
+    static constexpr std::uint32_t BACKDROP = 0x121219;
+    static constexpr engine::Ms BACKDROP_FADE{1000};
+    static constexpr double MUSIC_VOLUME = 0.7;
+
+    /// The desktop settings, which live in their own folder of screens: what the title needs of one.
+    struct SettingsOverlay {
+        std::shared_ptr<hearth::SizableGpuView> view;
+        /// Dispatched when the settings have closed.
+        engine::Signal<>* closing = nullptr;
+        /// Sends them away as their own Back would.
+        std::function<void()> close;
+    };
+    /// Builds the settings view; the start-up sets it where this build has one.
+    static inline std::function<SettingsOverlay()> makeSettings;
+
+    explicit TitleScreen(bool skipToShop = false) : _skipToShop(skipToShop) { destroyMe = true; }
     void init() override;
+    void destroy() override;
     void updateLayout() override;
-    void transitionIn() override { restoreFocus(true); }
+    void transitionIn() override;
 
-    /// Back on the title is the platform's: the game does not handle it.
-    bool goBack() override { return false; }
+    bool goBack() override;
     void goNext() override;
+    /// Closes the settings when they show, else opens them.
+    void toggleSettings();
 
-    const SceneButtons& buttons() const { return _buttons; }
+    /// Null for the first second.
+    const std::shared_ptr<TitleScreenView>& titleScreen() const { return _titleScreen; }
+    /// While the board is open, until it starts to leave.
+    const std::shared_ptr<ProfilesDialog>& profiles() const { return _profiles; }
+    /// Null until first opened; it is kept afterwards.
+    const std::shared_ptr<CreditsView>& creditsView() const { return _creditsView; }
+    bool settingsShown() const { return _settings.view && _settings.view->parent() != nullptr; }
+    bool creditsShown() const { return _creditsView && _creditsView->shown(); }
+    bool isTransitioning() const { return _isTransitioning; }
 
 private:
-    SceneButtons _buttons;
+    void advanceTime(double seconds);
+    void createTitleScreen();
+    void onTitlePlayClicked();
+    void onSaveSelected();
+    void onProfileClosed();
+    void onCreditsClicked();
+    void onSettingsClicked();
+    void onSettingsClosed();
+    void startGame(bool showStory);
+    void showStore();
+    void restoreSceneFocus();
+
+    bool _skipToShop;
+    std::shared_ptr<engine::Quad> _bg;
+    std::shared_ptr<TitleScreenView> _titleScreen;
+    std::shared_ptr<ProfilesDialog> _profiles;
+    SettingsOverlay _settings;
+    std::shared_ptr<CreditsView> _creditsView;
+    bool _isTransitioning = false;
 };
 
 }  // namespace screens

@@ -12,6 +12,7 @@
 #include "game/core/Health.h"
 #include "game/core/Physics.h"
 #include "game/core/StateMachine.h"
+#include "game/core/Weapon.h"
 #include "game/model/DataFiles.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"

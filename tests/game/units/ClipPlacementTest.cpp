@@ -1,0 +1,125 @@
+// Every unit's picture stands in its body: whichever way it faces, the clip's first pose is centred over the body's
+// box and its feet rest near the box's bottom, so hits, shadows and health bars line up with what the player sees.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/core/Numbers.h"
+#include "engine/display/Image.h"
+#include "engine/display/Texture.h"
+#include "game/core/Body.h"
+#include "game/core/Game.h"
+#include "game/units/BaseUnitView.h"
+#include "game/units/FoesFixture.h"
+#include "game/units/enemies/Goblin.h"
+#include "game/units/enemies/Imp.h"
+#include "game/units/enemies/Skeleton.h"
+#include "game/units/followers/Archer.h"
+#include "game/units/followers/Brawler.h"
+#include "spriter/SpriterClip.h"
+
+namespace game::test {
+namespace {
+
+// Of the body's width: how far the picture's middle may stray from the body's. Props held out (a bow, a rock)
+// pull the picture's box to one side, so the limit is loose; a clip placed by the wrong origin misses by a width.
+constexpr double CENTRE_SLACK = 0.3;
+// Of the body's height: how far the feet may sit from the body's bottom.
+constexpr double FEET_SLACK = 0.25;
+
+// The world's scale and unit size of a 1280 by 720 match, where the clips' offsets were set.
+constexpr double MATCH_SCALE = 0.6545;
+constexpr double UNIT_ART = 330;  // art px
+
+class ClipPlacementTest : public FoesFixture {
+protected:
+    /// The box of the pixels a clip draws, in `space`: each shown piece's stored pixels, not its trimmed-away
+    /// empty frame.
+    static engine::Rect drawnBounds(const spriter::SpriterClip& clip, const engine::DisplayObject* space) {
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        const engine::Sprite& pieces = clip.container();
+        for (int i = 0; i < pieces.numChildren(); ++i) {
+            const auto image = std::dynamic_pointer_cast<engine::Image>(pieces.getChildAt(i));
+            if (!image || !image->visible() || image->alpha() <= 0 || !image->texture()) {
+                continue;
+            }
+            const engine::Texture& texture = *image->texture();
+            const engine::Point trim = texture.trimOffset();
+            const engine::Rect stored{trim.x, trim.y, texture.regionWidth(), texture.regionHeight()};
+            const engine::Rect r = image->getTransformationMatrix(space).bounds(stored);
+            left = std::min(left, r.left());
+            top = std::min(top, r.top());
+            right = std::max(right, r.right());
+            bottom = std::max(bottom, r.bottom());
+        }
+        return {left, top, right - left, bottom - top};
+    }
+
+    void SetUp() override {
+        FoesFixture::SetUp();
+        Game::scale = MATCH_SCALE;
+        Game::setUnitSize(static_cast<double>(engine::toInt(UNIT_ART * Game::textureScale)) * Game::scale);
+    }
+
+    /// Both facings are checked; a miss names the shift of the poses file's `origin` that centres the art, in
+    /// texture pixels of the box.
+    void expectStandsInBody(BaseUnit& unit, const std::string& name) {
+        double offCentre[2] = {0, 0};
+        double offFeet = 0;
+        const Body& body = *unit.body;
+        frame();
+        for (const bool right : {false, true}) {
+            // Straight to the view: a follower's state would turn it back toward the hero at the next frame.
+            unit.unitView->setFaceRight(right);
+            unit.unitView->render();
+            const auto& clip = unit.unitView->spriter;
+            ASSERT_TRUE(clip) << name;
+            const engine::Rect art = drawnBounds(*clip, unit.unitView->sprite->parent());
+            offCentre[right ? 1 : 0] = art.x + art.width / 2 - (body.x + body.width / 2);
+            offFeet = art.bottom() - (body.y + body.height);
+        }
+        const double perArt = unit.unitView->scale() * Game::textureScale;
+        const bool centred =
+            std::abs(offCentre[0]) <= CENTRE_SLACK * body.width && std::abs(offCentre[1]) <= CENTRE_SLACK * body.width;
+        const bool standing = std::abs(offFeet) <= FEET_SLACK * body.height;
+        EXPECT_TRUE(centred && standing) << name << ": the art is off its body by " << offCentre[0]
+                                         << " px facing left, " << offCentre[1] << " px facing right and " << offFeet
+                                         << " px below; move its origin by "
+                                         << engine::toInt((offCentre[0] - offCentre[1]) / 2 / perArt) << " "
+                                         << engine::toInt(offFeet / perArt);
+    }
+};
+
+TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
+    struct Case {
+        std::string name;
+        std::function<std::shared_ptr<BaseUnit>()> make;
+    };
+    const Case cases[] = {
+        {"archer", [&] { return add<Archer>(1, 800, 400); }},
+        {"brawler", [&] { return add<Brawler>(1, 800, 400); }},
+        {"goblin0", [&] { return add<Goblin>(0, 800, 400); }},
+        {"goblin", [&] { return add<Goblin>(1, 800, 400); }},
+        {"goblin2", [&] { return add<Goblin>(2, 800, 400); }},
+        {"imp", [&] { return add<Imp>(1, 800, 400); }},
+        {"imp2", [&] { return add<Imp>(2, 800, 400); }},
+        {"skeleton", [&] { return add<Skeleton>(1, 800, 400); }},
+        {"skeleton2", [&] { return add<Skeleton>(2, 800, 400); }},
+        {"hero", [&] { return std::static_pointer_cast<BaseUnit>(hero); }},
+    };
+    for (const Case& c : cases) {
+        auto unit = c.make();
+        if (unit == hero) {
+            game->addEntity(hero);
+        }
+        expectStandsInBody(*unit, c.name);
+        unit->destroy();
+    }
+}
+
+}  // namespace
+}  // namespace game::test
