@@ -8,6 +8,7 @@
 #include "CardCommands.h"
 #include "Devices.h"
 #include "Driver.h"
+#include "FoeCommands.h"
 #include "GameCommands.h"
 #include "HeroCommands.h"
 #include "MatchCommands.h"
@@ -108,6 +109,7 @@ int play(const playtest::Options& options) {
     playtest::addCardCommands(driver);
     playtest::addHeroCommands(driver);
     playtest::addAutoplayCommands(driver);
+    playtest::addFoeCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

@@ -24,6 +24,7 @@
 #include "hearth/Delay.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
+#include "screens/match/VictoryView.h"
 
 namespace screens {
 
@@ -125,6 +126,9 @@ void MatchScreen::updateLayout() {
         _bg->setScaleX(viewWidth());
         _bg->setScaleY(viewHeight());
         _settings->setSize(viewWidth(), viewHeight());
+    }
+    if (_victoryView) {
+        _victoryView->setSize(viewWidth(), viewHeight());
     }
 }
 
@@ -253,9 +257,32 @@ void MatchScreen::onGameWon() {
     _won = true;
     GameModel::flushGold();
     game::Analytics::flurryEvent(GameModel::isSaveInsane() ? "GAME_VICTORY_INSANE" : "GAME_VICTORY");
-    // The victory goes straight on to the shop, its gold banked.
     stampEndTime();
-    SceneLoader::loadStoreScreen([this, pinned = self()] { killGame(); });
+    // The picture lies over the match, which runs on beneath it until the player moves on.
+    removeVictoryView();
+    _victoryView = engine::make<VictoryView>();
+    _victoryView->setSize(viewWidth(), viewHeight());
+    addChild(_victoryView);
+    _victoryView->completed.addOnce(this, &MatchScreen::onVictoryCompleted);
+    _victoryView->transitionIn();
+}
+
+void MatchScreen::onVictoryCompleted() {
+    // The picture stays until the curtain has closed over it.
+    SceneLoader::loadStoreScreen([this, pinned = self()] {
+        killGame();
+        removeVictoryView();
+    });
+}
+
+void MatchScreen::removeVictoryView() {
+    if (_victoryView) {
+        auto leaving = std::move(_victoryView);
+        _victoryView.reset();
+        leaving->removeFromParent();
+        leaving->destroy();
+        engine::retire(std::move(leaving));
+    }
 }
 
 void MatchScreen::stampEndTime() {
@@ -270,6 +297,7 @@ void MatchScreen::restartGame() {
     }
     stampEndTime();
     killGame();
+    removeVictoryView();
     startGame();
 }
 
@@ -329,6 +357,7 @@ void MatchScreen::destroy() {
         runningScreen().reset();
     }
     _game.reset();
+    removeVictoryView();
     if (_settings) {
         _settings->destroy();
     }

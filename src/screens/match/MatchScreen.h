@@ -20,6 +20,8 @@ class RiffwardenGame;
 
 namespace screens {
 
+class VictoryView;
+
 class MatchScreen final : public hearth::SizableGpuView {
 public:
     /// Game ms from the game over to the review prompt.
@@ -58,6 +60,8 @@ public:
     bool won() const { return _won; }
     const std::shared_ptr<game::RiffwardenGame>& game() const { return _game; }
     const std::shared_ptr<game::PauseDialog>& settings() const { return _settings; }
+    /// The won campaign's picture, while it shows.
+    const std::shared_ptr<VictoryView>& victoryView() const { return _victoryView; }
     /// Closing the application tears a running match down as quitting does.
     static void closeRunningMatch();
 
@@ -69,6 +73,8 @@ private:
     void onSkipTutorial();
     void onGameOver();
     void onGameWon();
+    void onVictoryCompleted();
+    void removeVictoryView();
     void logStartAnalytics();
     void logEndAnalytics();
     void checkIfAdTriggered();
@@ -79,6 +85,7 @@ private:
     std::shared_ptr<engine::Quad> _bg;
     std::shared_ptr<game::PauseDialog> _settings;
     std::shared_ptr<game::RiffwardenGame> _game;
+    std::shared_ptr<VictoryView> _victoryView;
     /// The match's stats went into the slot's (at its game over).
     bool _statsLogged = false;
     bool _gameOver = false;

@@ -15,9 +15,13 @@
 #include "game/core/Game.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/FoesFixture.h"
+#include "game/units/bosses/Ogre.h"
+#include "game/units/enemies/Beholder.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/enemies/Imp.h"
+#include "game/units/enemies/Kamikaze.h"
 #include "game/units/enemies/Skeleton.h"
+#include "game/units/enemies/Varo.h"
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/Brawler.h"
 #include "spriter/SpriterClip.h"
@@ -109,6 +113,11 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"imp2", [&] { return add<Imp>(2, 800, 400); }},
         {"skeleton", [&] { return add<Skeleton>(1, 800, 400); }},
         {"skeleton2", [&] { return add<Skeleton>(2, 800, 400); }},
+        {"beholder", [&] { return add<Beholder>(1, 800, 400); }},
+        {"beholder2", [&] { return add<Beholder>(2, 800, 400); }},
+        {"varo", [&] { return add<Varo>(1, 800, 400); }},
+        {"kamikaze", [&] { return add<Kamikaze>(1, 800, 400); }},
+        {"ogre", [&] { return add<Ogre>(1, 800, 200); }},
         {"hero", [&] { return std::static_pointer_cast<BaseUnit>(hero); }},
     };
     for (const Case& c : cases) {
