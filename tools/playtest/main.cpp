@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Autoplay.h"
+#include "BossCommands.h"
 #include "Devices.h"
 #include "Driver.h"
 #include "GameCommands.h"
@@ -104,6 +105,7 @@ int play(const playtest::Options& options) {
     });
     playtest::addGameCommands(driver, *main);
     playtest::addMatchCommands(driver, *main);
+    playtest::addBossCommands(driver);
     playtest::addHeroCommands(driver);
     playtest::addAutoplayCommands(driver);
     const int status = runScript(options, driver);

@@ -23,6 +23,9 @@
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
+#include "game/units/bosses/FireGolem.h"
+#include "game/units/bosses/FloaterBoss.h"
+#include "game/units/bosses/Rex.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/enemies/Imp.h"
 #include "game/units/enemies/Skeleton.h"
@@ -161,6 +164,11 @@ std::map<std::string, TownManager::EnemyKind>& TownManager::enemyKinds() {
         {EnemyTypes::IMP2, enemy<Imp, 2>(F::Imp)},
         {EnemyTypes::SKELETON, enemy<Skeleton, 1>(F::Skeleton)},
         {EnemyTypes::SKELETON2, enemy<Skeleton, 2>(F::Skeleton)},
+        // The noon, evening and night bosses.
+        {EnemyTypes::FIRE_GOLEM, enemy<FireGolem, 1>(F::FireGolem)},
+        {EnemyTypes::FLOATER_BOSS,
+         {F::FloaterBoss, []() -> std::shared_ptr<BaseUnit> { return engine::make<FloaterBoss>(); }}},
+        {EnemyTypes::REX, enemy<Rex, 1>(F::Rex)},
     };
     return kinds;
 }

@@ -1,0 +1,31 @@
+#include "game/units/bosses/FireGolemView.h"
+
+#include "game/units/enemies/UnitClipLayout.h"
+
+namespace game {
+
+namespace {
+constexpr double SHADOW_SCALE = 1.8;  // both ways
+const UnitClipLayout LAYOUT{
+    "fireGolem", 1.65, 380, 350, 180, 250, 100, -40, SHADOW_SCALE, 0.1, "FireGolem_Boss_frontfoot"};
+}  // namespace
+
+void FireGolemView::init() {
+    BaseUnitView::init();
+    LAYOUT.apply(*this);
+    if (shadow) {
+        shadow->setScaleY(SHADOW_SCALE);
+    }
+}
+
+void FireGolemView::renderSpriter() {
+    BaseUnitView::renderSpriter();
+    LAYOUT.place(*this);
+}
+
+void FireGolemView::positionHealthBar() {
+    BaseUnitView::positionHealthBar();
+    UnitClipLayout::placeBar(*this);
+}
+
+}  // namespace game
