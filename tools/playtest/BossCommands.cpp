@@ -7,8 +7,10 @@
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
+#include "game/core/Physics.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
+#include "game/projectiles/Bullet.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/bosses/BombBullet.h"
@@ -165,6 +167,31 @@ void addBossCommands(Driver& driver) {
             return rex->totalHits;
         }
         return unit->health ? unit->health->hits() : 0.0;
+    });
+    registry.addField("bossX", []() -> nlohmann::json {
+        const game::BaseUnit* unit = boss();
+        return unit != nullptr && unit->body ? nlohmann::json(unit->body->midX()) : nlohmann::json(nullptr);
+    });
+    registry.addField("bossY", []() -> nlohmann::json {
+        const game::BaseUnit* unit = boss();
+        return unit != nullptr && unit->body ? nlohmann::json(unit->body->midY()) : nlohmann::json(nullptr);
+    });
+    // The boss's own shots in flight: place and velocity, whole px.
+    registry.addField("bossShots", []() -> nlohmann::json {
+        nlohmann::json shots = nlohmann::json::array();
+        game::RiffwardenGame* match = game::RiffwardenGame::current();
+        const game::BaseUnit* unit = boss();
+        if (match == nullptr || unit == nullptr) {
+            return shots;
+        }
+        for (const auto& entity : match->entities()) {
+            const auto* shot = dynamic_cast<const game::Bullet*>(entity.get());
+            if (shot != nullptr && shot->owner.get() == unit && shot->body && shot->physics) {
+                shots.push_back({shot->body->midX(), shot->body->midY(), static_cast<int>(shot->physics->vx),
+                                 static_cast<int>(shot->physics->vy)});
+            }
+        }
+        return shots;
     });
     registry.addField("riderFallen", []() -> nlohmann::json {
         const auto* rex = dynamic_cast<const game::Rex*>(boss());

@@ -21,6 +21,7 @@ constexpr double LAUNCH_SHAKE = 0.2;
 constexpr double LAUNCH_VOLUME = 0.3;
 constexpr double BLAST_SHAKE = 1.5;
 constexpr double BLAST_VOLUME = 0.5;
+constexpr int NO_RANGE = 1000;  // unit sizes
 
 std::shared_ptr<Player> hero() {
     RiffwardenGame* match = RiffwardenGame::current();
@@ -32,6 +33,8 @@ FireGolemMortarBullet::FireGolemMortarBullet(double damage) : Bullet(nullptr, &v
 
 void FireGolemMortarBullet::init() {
     Bullet::init();
+    // It goes where its own flight takes it, however far: only a fizzle ends it early.
+    range = NO_RANGE;
     if (RiffwardenGame* match = RiffwardenGame::current()) {
         match->shake(LAUNCH_SHAKE);
     }
