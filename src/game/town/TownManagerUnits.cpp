@@ -25,10 +25,14 @@
 #include "game/units/BaseUnitView.h"
 #include "game/units/bosses/FireGolem.h"
 #include "game/units/bosses/FloaterBoss.h"
+#include "game/units/bosses/Ogre.h"
 #include "game/units/bosses/Rex.h"
+#include "game/units/enemies/Beholder.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/enemies/Imp.h"
+#include "game/units/enemies/Kamikaze.h"
 #include "game/units/enemies/Skeleton.h"
+#include "game/units/enemies/Varo.h"
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/Brawler.h"
 #include "game/units/followers/FollowerGuardState.h"
@@ -164,6 +168,11 @@ std::map<std::string, TownManager::EnemyKind>& TownManager::enemyKinds() {
         {EnemyTypes::IMP2, enemy<Imp, 2>(F::Imp)},
         {EnemyTypes::SKELETON, enemy<Skeleton, 1>(F::Skeleton)},
         {EnemyTypes::SKELETON2, enemy<Skeleton, 2>(F::Skeleton)},
+        {EnemyTypes::BEHOLDER, enemy<Beholder, 1>(F::Beholder)},
+        {EnemyTypes::BEHOLDER2, enemy<Beholder, 2>(F::Beholder)},
+        {EnemyTypes::VARO, enemy<Varo, 1>(F::Varo)},
+        {EnemyTypes::KAMIKAZE, enemy<Kamikaze, 1>(F::Kamikaze)},
+        {EnemyTypes::OGRE, enemy<Ogre, 1>(F::Ogre)},
         // The noon, evening and night bosses.
         {EnemyTypes::FIRE_GOLEM, enemy<FireGolem, 1>(F::FireGolem)},
         {EnemyTypes::FLOATER_BOSS,

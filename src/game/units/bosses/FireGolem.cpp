@@ -14,10 +14,10 @@
 #include "game/modes/WaveManager.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnitView.h"
+#include "game/units/bosses/FireGolemDeadState.h"
 #include "game/units/bosses/FireGolemShotViews.h"
 #include "game/units/bosses/FireGolemStates.h"
 #include "game/units/bosses/FireGolemView.h"
-#include "game/units/bosses/PendingDeathStates.h"
 #include "game/units/hero/Player.h"
 #include "game/units/states/IdleState.h"
 

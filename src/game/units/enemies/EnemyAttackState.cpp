@@ -9,11 +9,17 @@
 #include "game/model/GameMode.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
+#include "game/units/bosses/Ogre.h"
+#include "game/units/bosses/OgreSmashState.h"
+#include "game/units/enemies/Beholder.h"
+#include "game/units/enemies/BeholderAttackState.h"
 #include "game/units/enemies/EnemyTown.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/enemies/Imp.h"
 #include "game/units/enemies/ImpAttackState.h"
 #include "game/units/enemies/ImpEndlessAttackState.h"
+#include "game/units/enemies/Varo.h"
+#include "game/units/enemies/VaroAttackState.h"
 #include "game/units/followers/PartyAttacks.h"
 
 namespace game {
@@ -28,7 +34,10 @@ struct KindAttack {
 
 const std::unordered_map<std::type_index, KindAttack>& kindAttacks() {
     static const std::unordered_map<std::type_index, KindAttack> table{
+        {typeid(Beholder), {stateClass<BeholderAttackState>(), stateClass<BeholderAttackState>()}},
+        {typeid(Varo), {stateClass<VaroAttackState>(), std::nullopt}},
         {typeid(Imp), {stateClass<ImpAttackState>(), stateClass<ImpEndlessAttackState>()}},
+        {typeid(Ogre), {stateClass<OgreSmashState>(), std::nullopt}},
     };
     return table;
 }
