@@ -16,11 +16,13 @@
 #include "game/units/bosses/BombBullet.h"
 #include "game/units/bosses/BombExplosion.h"
 #include "game/units/bosses/FireGolem.h"
+#include "game/units/bosses/FireGolemMortarBullet.h"
 #include "game/units/bosses/FireGolemStates.h"
 #include "game/units/bosses/FloaterBoss.h"
 #include "game/units/bosses/FloaterBossStates.h"
 #include "game/units/bosses/Rex.h"
 #include "game/units/bosses/RexStates.h"
+#include "game/units/hero/Player.h"
 #include "game/units/states/HitState.h"
 #include "game/units/states/IdleState.h"
 #include "game/units/states/StunState.h"
@@ -217,7 +219,26 @@ void addBossCommands(Driver& driver) {
         }
         return found;
     });
+    registry.addField("shellsFalling", [] {
+        game::RiffwardenGame* match = game::RiffwardenGame::current();
+        int found = 0;
+        if (match != nullptr) {
+            for (const auto& entity : match->entities()) {
+                const auto* shell = dynamic_cast<const game::FireGolemMortarBullet*>(entity.get());
+                found += shell != nullptr && shell->isDropping ? 1 : 0;
+            }
+        }
+        return found;
+    });
     registry.addCommand("spawn", spawn);
+    // `hero invincible on|off`: blows on the hero and the party are refused, so a script can watch a boss at length.
+    registry.addCommand("hero", [](const Args& args) {
+        if (args.size() != 2 || args[0] != "invincible" || (args[1] != "on" && args[1] != "off")) {
+            return false;
+        }
+        game::Player::setIsInvincible(args[1] == "on");
+        return true;
+    });
     registry.addCommand("boss", strike);
 }
 
