@@ -13,6 +13,7 @@
 #include "game/projectiles/Bullet.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/BaseUnitView.h"
 #include "game/units/bosses/BombBullet.h"
 #include "game/units/bosses/BombExplosion.h"
 #include "game/units/bosses/FireGolem.h"
@@ -26,6 +27,7 @@
 #include "game/units/states/HitState.h"
 #include "game/units/states/IdleState.h"
 #include "game/units/states/StunState.h"
+#include "spriter/SpriterClip.h"
 
 namespace playtest {
 
@@ -194,6 +196,25 @@ void addBossCommands(Driver& driver) {
             }
         }
         return shots;
+    });
+    registry.addField("bossClip", []() -> nlohmann::json {
+        const game::BaseUnit* unit = boss();
+        if (unit == nullptr || !unit->unitView || !unit->unitView->spriter || !game::Game::worldSprite) {
+            return nullptr;
+        }
+        const auto& clip = *unit->unitView->spriter;
+        const engine::Rect drawn = clip.getBounds(game::Game::worldSprite.get());
+        return {clip.visible(),
+                unit->unitView->sprite->visible(),
+                unit->unitView->sprite->alpha(),
+                static_cast<int>(drawn.x),
+                static_cast<int>(drawn.y),
+                static_cast<int>(drawn.width),
+                static_cast<int>(drawn.height),
+                unit->body->x,
+                unit->body->y,
+                unit->body->width,
+                unit->body->height};
     });
     registry.addField("riderFallen", []() -> nlohmann::json {
         const auto* rex = dynamic_cast<const game::Rex*>(boss());

@@ -44,6 +44,7 @@ void FloaterBossOrb::init() {
     if (unitView->healthBar) {
         unitView->healthBar->setEnemyLevel(BOSS_BAR);
     }
+    BaseUnit::showHealthbar(false);
     isBoss = true;
     ignoreBounds = true;
     isSpawning = false;

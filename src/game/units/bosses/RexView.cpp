@@ -34,9 +34,9 @@ engine::Rect drawnBounds(const engine::Image& piece, const engine::DisplayObject
         w = texture->regionWidth();
         h = texture->regionHeight();
     }
-    const engine::Matrix m = piece.getTransformationMatrix(target);
-    const engine::Point corners[] = {m.apply(origin), m.apply({origin.x + w, origin.y}),
-                                     m.apply({origin.x, origin.y + h}), m.apply({origin.x + w, origin.y + h})};
+    const auto to = [&piece, target](engine::Point local) { return target->globalToLocal(piece.localToGlobal(local)); };
+    const engine::Point corners[] = {to(origin), to({origin.x + w, origin.y}), to({origin.x, origin.y + h}),
+                                     to({origin.x + w, origin.y + h})};
     double left = corners[0].x;
     double right = left;
     double top = corners[0].y;
