@@ -1,6 +1,7 @@
 #include "BossCommands.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "Driver.h"
@@ -11,11 +12,14 @@
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
 #include "game/projectiles/Bullet.h"
+#include "game/town/Fountain.h"
+#include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/bosses/BombBullet.h"
 #include "game/units/bosses/BombExplosion.h"
+#include "game/units/bosses/EggBullet.h"
 #include "game/units/bosses/FireGolem.h"
 #include "game/units/bosses/FireGolemMortarBullet.h"
 #include "game/units/bosses/FireGolemStates.h"
@@ -240,6 +244,16 @@ void addBossCommands(Driver& driver) {
         }
         return found;
     });
+    registry.addField("eggs", [] {
+        game::RiffwardenGame* match = game::RiffwardenGame::current();
+        int found = 0;
+        if (match != nullptr) {
+            for (const auto& entity : match->entities()) {
+                found += dynamic_cast<const game::EggBullet*>(entity.get()) != nullptr ? 1 : 0;
+            }
+        }
+        return found;
+    });
     registry.addField("shellsFalling", [] {
         game::RiffwardenGame* match = game::RiffwardenGame::current();
         int found = 0;
@@ -252,6 +266,21 @@ void addBossCommands(Driver& driver) {
         return found;
     });
     registry.addCommand("spawn", spawn);
+    // `fountain shield`: the fountain refuses every blow from now on, so that a long look at a boss is not cut
+    // short by its escort.
+    registry.addCommand("fountain", [](const Args& args) {
+        if (args.size() != 1 || args[0] != "shield") {
+            return false;
+        }
+        const auto& town = game::TownManager::buildings;
+        if (!town || !town->townCenter || !town->townCenter->health) {
+            throw Failure("fountain shield: no fountain stands");
+        }
+        game::Health& health = *town->townCenter->health;
+        health.cooldownDuration = std::numeric_limits<int>::max();
+        health.lastAttackTime = static_cast<std::int64_t>(game::Game::time);
+        return true;
+    });
     // `hero invincible on|off`: blows on the hero and the party are refused, so a script can watch a boss at length.
     registry.addCommand("hero", [](const Args& args) {
         if (args.size() != 2 || args[0] != "invincible" || (args[1] != "on" && args[1] != "off")) {
