@@ -18,17 +18,23 @@ constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
 constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its strongest
-constexpr double PICKUP_REACH = 9;       // in unit sizes: pickups further off are not fetched
-constexpr double PICKUP_SAFETY = 2;      // in unit sizes: a pickup this near an enemy waits
-constexpr double ARRIVED = 0.6;          // in unit sizes: near enough to a goal to stand
-constexpr double ENGAGE = 3.5;           // in unit sizes: how far short of a foe the hero leads the party
-constexpr double HOME_AHEAD = 4;         // in unit sizes right of the fountain: where the hero stands guard
-constexpr double WALL_MARGIN = 0.8;      // in unit sizes: no pushing into the playfield's edges
-constexpr double KEY_SHARE = 0.38;       // a push's share along an axis that holds that axis' key
-constexpr double STAND = 0.3;            // a push weaker than this leaves the hero standing
-constexpr int CROWD = 2;                 // enemies near the hero that are worth a stun
-constexpr double CROWD_RANGE = 3;        // in unit sizes
-constexpr int POWER_FOES = 3;            // enemies on screen worth an attack solo
+// Rex is beaten only by its own bombs: the hero stands far enough off for it to throw bombs rather than eggs, level
+// with it, so that a bomb lands between the party and the beast and the party's shots drive it on; he steps
+// off the lines of a landed bomb's cross.
+constexpr double REX_STANDOFF = 8;      // in unit sizes left of its middle
+constexpr double BOMB_CLEARANCE = 3.5;  // in unit sizes
+constexpr double BOMB_WEIGHT = 2.5;
+constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
+constexpr double PICKUP_SAFETY = 2;  // in unit sizes: a pickup this near an enemy waits
+constexpr double ARRIVED = 0.6;      // in unit sizes: near enough to a goal to stand
+constexpr double ENGAGE = 3.5;       // in unit sizes: how far short of a foe the hero leads the party
+constexpr double HOME_AHEAD = 4;     // in unit sizes right of the fountain: where the hero stands guard
+constexpr double WALL_MARGIN = 0.8;  // in unit sizes: no pushing into the playfield's edges
+constexpr double KEY_SHARE = 0.38;   // a push's share along an axis that holds that axis' key
+constexpr double STAND = 0.3;        // a push weaker than this leaves the hero standing
+constexpr int CROWD = 2;             // enemies near the hero that are worth a stun
+constexpr double CROWD_RANGE = 3;    // in unit sizes
+constexpr int POWER_FOES = 3;        // enemies on screen worth an attack solo
 
 const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
 constexpr const char* ATTACK_KEY = "U";
@@ -198,6 +204,24 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
         push.x += dx / distance * urgency;
         push.y += dy / distance * urgency;
     }
+    // A bomb's cross burns along its row and its column: out of both, the quicker way.
+    const double reach = BOMB_CLEARANCE * sight.unitSize;
+    for (const BotSight::Thing& bomb : sight.bombs) {
+        const double dx = sight.heroX - bomb.x;
+        const double dy = sight.heroY - bomb.y;
+        if (std::abs(dx) >= reach && std::abs(dy) >= reach) {
+            continue;
+        }
+        if (std::abs(dx) < reach && std::abs(dy) < reach) {
+            const bool vertical = std::abs(dy) >= std::abs(dx);
+            push.x += vertical ? 0 : (dx >= 0 ? 1 : -1) * BOMB_WEIGHT;
+            push.y += vertical ? (dy >= 0 ? 1 : -1) * BOMB_WEIGHT : 0;
+        } else if (std::abs(dx) < reach) {
+            push.x += (dx >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dx) / reach);
+        } else {
+            push.y += (dy >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dy) / reach);
+        }
+    }
     return push;
 }
 
@@ -246,7 +270,10 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
                 foe = &enemy;
             }
         }
-        if (foe != nullptr) {
+        if (sight.rex) {
+            goalX = sight.rex->x - REX_STANDOFF * u;
+            goalY = sight.rex->y;
+        } else if (foe != nullptr) {
             goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
             goalY = foe->y;
         }

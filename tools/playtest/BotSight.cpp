@@ -16,6 +16,8 @@
 #include "game/town/TownManager.h"
 #include "game/town/TreasureChest.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/bosses/BombBullet.h"
+#include "game/units/bosses/Rex.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerSpawnState.h"
 
@@ -65,7 +67,13 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
             continue;
         }
         if (onScreen(*enemy)) {
-            sight.enemies.push_back({idOf(*enemy), midX(*enemy->body), midY(*enemy->body), false});
+            const BotSight::Thing seen{idOf(*enemy), midX(*enemy->body), midY(*enemy->body), false};
+            sight.enemies.push_back(seen);
+            if (dynamic_cast<const game::Rex*>(enemy.get()) != nullptr) {
+                sight.rex = seen;
+            } else if (dynamic_cast<const game::BombBullet*>(enemy.get()) != nullptr) {
+                sight.bombs.push_back(seen);
+            }
         } else if (auto seen = fromMap(map, *enemy)) {
             sight.enemies.push_back(*seen);
         }
