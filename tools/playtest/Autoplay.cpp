@@ -18,10 +18,11 @@ constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
 constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its strongest
-// Rex is beaten only by its own bombs: the hero stands far enough off for it to throw bombs rather than eggs, level
-// with it, so that a bomb lands between the party and the beast and the party's shots drive it on; he steps
-// off the lines of a landed bomb's cross.
-constexpr double REX_STANDOFF = 8;      // in unit sizes left of its middle
+// Rex is beaten only by its own bombs. The hero stands just far enough off, level with it, for it to throw a bomb
+// rather than an egg; while the bomb winds up he runs in, so that it comes down within a blast of the beast, then
+// he steps off the lines of its cross.
+constexpr double REX_STANDOFF = 7.1;    // in unit sizes left of its middle
+constexpr double REX_DASH = 0.5;        // in unit sizes left of its middle
 constexpr double BOMB_CLEARANCE = 3.5;  // in unit sizes
 constexpr double BOMB_WEIGHT = 2.5;
 constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
@@ -194,6 +195,10 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
     Push push;
     const double clearance = ENEMY_CLEARANCE * sight.unitSize;
     for (const BotSight::Thing& enemy : sight.enemies) {
+        // The beast itself is not to be feared while its bomb winds up.
+        if (sight.rexWindsUpBomb && sight.rex && enemy.id == sight.rex->id) {
+            continue;
+        }
         const double dx = sight.heroX - enemy.x;
         const double dy = sight.heroY - enemy.y;
         const double distance = length(dx, dy);
@@ -204,22 +209,20 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
         push.x += dx / distance * urgency;
         push.y += dy / distance * urgency;
     }
-    // A bomb's cross burns along its row and its column: out of both, the quicker way.
+    // A bomb's cross burns along its row and its column: the hero steps out of the nearer line.
     const double reach = BOMB_CLEARANCE * sight.unitSize;
     for (const BotSight::Thing& bomb : sight.bombs) {
         const double dx = sight.heroX - bomb.x;
         const double dy = sight.heroY - bomb.y;
-        if (std::abs(dx) >= reach && std::abs(dy) >= reach) {
+        const bool inColumn = std::abs(dx) < reach;
+        const bool inRow = std::abs(dy) < reach;
+        if (!inColumn && !inRow) {
             continue;
         }
-        if (std::abs(dx) < reach && std::abs(dy) < reach) {
-            const bool vertical = std::abs(dy) >= std::abs(dx);
-            push.x += vertical ? 0 : (dx >= 0 ? 1 : -1) * BOMB_WEIGHT;
-            push.y += vertical ? (dy >= 0 ? 1 : -1) * BOMB_WEIGHT : 0;
-        } else if (std::abs(dx) < reach) {
-            push.x += (dx >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dx) / reach);
-        } else {
+        if (inRow && (!inColumn || std::abs(dy) >= std::abs(dx))) {
             push.y += (dy >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dy) / reach);
+        } else {
+            push.x += (dx >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dx) / reach);
         }
     }
     return push;
@@ -227,6 +230,13 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
 
 Autoplay::Push Autoplay::goal(const BotSight& sight) {
     const double u = sight.unitSize;
+    // While a bomb winds up nothing else counts: it must come down by the beast.
+    if (sight.rex && sight.rexWindsUpBomb) {
+        const double dx = sight.rex->x - REX_DASH * u - sight.heroX;
+        const double dy = sight.rex->y - sight.heroY;
+        const double distance = length(dx, dy);
+        return distance < ARRIVED * u ? Push{} : Push{dx / distance, dy / distance};
+    }
     auto safe = [&](const BotSight::Thing& thing) {
         return std::none_of(sight.enemies.begin(), sight.enemies.end(), [&](const BotSight::Thing& enemy) {
             return length(enemy.x - thing.x, enemy.y - thing.y) < PICKUP_SAFETY * u;
@@ -271,7 +281,7 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
             }
         }
         if (sight.rex) {
-            goalX = sight.rex->x - REX_STANDOFF * u;
+            goalX = sight.rex->x - (sight.rexWindsUpBomb ? REX_DASH : REX_STANDOFF) * u;
             goalY = sight.rex->y;
         } else if (foe != nullptr) {
             goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);

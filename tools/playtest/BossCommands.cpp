@@ -8,15 +8,12 @@
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
-#include "game/core/Physics.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
-#include "game/projectiles/Bullet.h"
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
-#include "game/units/BaseUnitView.h"
 #include "game/units/bosses/BombBullet.h"
 #include "game/units/bosses/BombExplosion.h"
 #include "game/units/bosses/EggBullet.h"
@@ -31,7 +28,6 @@
 #include "game/units/states/HitState.h"
 #include "game/units/states/IdleState.h"
 #include "game/units/states/StunState.h"
-#include "spriter/SpriterClip.h"
 
 namespace playtest {
 
@@ -183,42 +179,6 @@ void addBossCommands(Driver& driver) {
     registry.addField("bossY", []() -> nlohmann::json {
         const game::BaseUnit* unit = boss();
         return unit != nullptr && unit->body ? nlohmann::json(unit->body->midY()) : nlohmann::json(nullptr);
-    });
-    // The boss's own shots in flight: place and velocity, whole px.
-    registry.addField("bossShots", []() -> nlohmann::json {
-        nlohmann::json shots = nlohmann::json::array();
-        game::RiffwardenGame* match = game::RiffwardenGame::current();
-        const game::BaseUnit* unit = boss();
-        if (match == nullptr || unit == nullptr) {
-            return shots;
-        }
-        for (const auto& entity : match->entities()) {
-            const auto* shot = dynamic_cast<const game::Bullet*>(entity.get());
-            if (shot != nullptr && shot->owner.get() == unit && shot->body && shot->physics) {
-                shots.push_back({shot->body->midX(), shot->body->midY(), static_cast<int>(shot->physics->vx),
-                                 static_cast<int>(shot->physics->vy)});
-            }
-        }
-        return shots;
-    });
-    registry.addField("bossClip", []() -> nlohmann::json {
-        const game::BaseUnit* unit = boss();
-        if (unit == nullptr || !unit->unitView || !unit->unitView->spriter || !game::Game::worldSprite) {
-            return nullptr;
-        }
-        const auto& clip = *unit->unitView->spriter;
-        const engine::Rect drawn = clip.getBounds(game::Game::worldSprite.get());
-        return {clip.visible(),
-                unit->unitView->sprite->visible(),
-                unit->unitView->sprite->alpha(),
-                static_cast<int>(drawn.x),
-                static_cast<int>(drawn.y),
-                static_cast<int>(drawn.width),
-                static_cast<int>(drawn.height),
-                unit->body->x,
-                unit->body->y,
-                unit->body->width,
-                unit->body->height};
     });
     registry.addField("riderFallen", []() -> nlohmann::json {
         const auto* rex = dynamic_cast<const game::Rex*>(boss());
