@@ -219,7 +219,8 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
         if (!inColumn && !inRow) {
             continue;
         }
-        if (inRow && (!inColumn || std::abs(dy) >= std::abs(dx))) {
+        // Out of its row up or down, which keeps him at his distance from Rex; out of its column only when level.
+        if (inRow) {
             push.y += (dy >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dy) / reach);
         } else {
             push.x += (dx >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dx) / reach);
