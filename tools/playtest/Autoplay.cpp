@@ -18,17 +18,24 @@ constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
 constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its strongest
-constexpr double PICKUP_REACH = 9;       // in unit sizes: pickups further off are not fetched
-constexpr double PICKUP_SAFETY = 2;      // in unit sizes: a pickup this near an enemy waits
-constexpr double ARRIVED = 0.6;          // in unit sizes: near enough to a goal to stand
-constexpr double ENGAGE = 3.5;           // in unit sizes: how far short of a foe the hero leads the party
-constexpr double HOME_AHEAD = 4;         // in unit sizes right of the fountain: where the hero stands guard
-constexpr double WALL_MARGIN = 0.8;      // in unit sizes: no pushing into the playfield's edges
-constexpr double KEY_SHARE = 0.38;       // a push's share along an axis that holds that axis' key
-constexpr double STAND = 0.3;            // a push weaker than this leaves the hero standing
-constexpr int CROWD = 2;                 // enemies near the hero that are worth a stun
-constexpr double CROWD_RANGE = 3;        // in unit sizes
-constexpr int POWER_FOES = 3;            // enemies on screen worth an attack solo
+// Rex is beaten only by its own bombs. The hero stands just far enough off, level with it, for it to throw a bomb
+// rather than an egg; while the bomb winds up he runs in, so that it comes down within a blast of the beast, then
+// he steps off the lines of its cross.
+constexpr double REX_STANDOFF = 7.1;    // in unit sizes left of its middle
+constexpr double REX_DASH = 0.5;        // in unit sizes left of its middle
+constexpr double BOMB_CLEARANCE = 3.5;  // in unit sizes
+constexpr double BOMB_WEIGHT = 2.5;
+constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
+constexpr double PICKUP_SAFETY = 2;  // in unit sizes: a pickup this near an enemy waits
+constexpr double ARRIVED = 0.6;      // in unit sizes: near enough to a goal to stand
+constexpr double ENGAGE = 3.5;       // in unit sizes: how far short of a foe the hero leads the party
+constexpr double HOME_AHEAD = 4;     // in unit sizes right of the fountain: where the hero stands guard
+constexpr double WALL_MARGIN = 0.8;  // in unit sizes: no pushing into the playfield's edges
+constexpr double KEY_SHARE = 0.38;   // a push's share along an axis that holds that axis' key
+constexpr double STAND = 0.3;        // a push weaker than this leaves the hero standing
+constexpr int CROWD = 2;             // enemies near the hero that are worth a stun
+constexpr double CROWD_RANGE = 3;    // in unit sizes
+constexpr int POWER_FOES = 3;        // enemies on screen worth an attack solo
 
 const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
 constexpr const char* ATTACK_KEY = "U";
@@ -188,6 +195,10 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
     Push push;
     const double clearance = ENEMY_CLEARANCE * sight.unitSize;
     for (const BotSight::Thing& enemy : sight.enemies) {
+        // The beast itself is not to be feared while its bomb winds up.
+        if (sight.rexWindsUpBomb && sight.rex && enemy.id == sight.rex->id) {
+            continue;
+        }
         const double dx = sight.heroX - enemy.x;
         const double dy = sight.heroY - enemy.y;
         const double distance = length(dx, dy);
@@ -198,11 +209,35 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
         push.x += dx / distance * urgency;
         push.y += dy / distance * urgency;
     }
+    // A bomb's cross burns along its row and its column: the hero steps out of the nearer line.
+    const double reach = BOMB_CLEARANCE * sight.unitSize;
+    for (const BotSight::Thing& bomb : sight.bombs) {
+        const double dx = sight.heroX - bomb.x;
+        const double dy = sight.heroY - bomb.y;
+        const bool inColumn = std::abs(dx) < reach;
+        const bool inRow = std::abs(dy) < reach;
+        if (!inColumn && !inRow) {
+            continue;
+        }
+        // Out of its row up or down, which keeps him at his distance from Rex; out of its column only when level.
+        if (inRow) {
+            push.y += (dy >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dy) / reach);
+        } else {
+            push.x += (dx >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dx) / reach);
+        }
+    }
     return push;
 }
 
 Autoplay::Push Autoplay::goal(const BotSight& sight) {
     const double u = sight.unitSize;
+    // While a bomb winds up nothing else counts: it must come down by the beast.
+    if (sight.rex && sight.rexWindsUpBomb) {
+        const double dx = sight.rex->x - REX_DASH * u - sight.heroX;
+        const double dy = sight.rex->y - sight.heroY;
+        const double distance = length(dx, dy);
+        return distance < ARRIVED * u ? Push{} : Push{dx / distance, dy / distance};
+    }
     auto safe = [&](const BotSight::Thing& thing) {
         return std::none_of(sight.enemies.begin(), sight.enemies.end(), [&](const BotSight::Thing& enemy) {
             return length(enemy.x - thing.x, enemy.y - thing.y) < PICKUP_SAFETY * u;
@@ -246,7 +281,10 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
                 foe = &enemy;
             }
         }
-        if (foe != nullptr) {
+        if (sight.rex) {
+            goalX = sight.rex->x - (sight.rexWindsUpBomb ? REX_DASH : REX_STANDOFF) * u;
+            goalY = sight.rex->y;
+        } else if (foe != nullptr) {
             goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
             goalY = foe->y;
         }

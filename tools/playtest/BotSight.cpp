@@ -16,12 +16,18 @@
 #include "game/town/TownManager.h"
 #include "game/town/TreasureChest.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/BaseUnitView.h"
+#include "game/units/bosses/BombBullet.h"
+#include "game/units/bosses/Rex.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerSpawnState.h"
+#include "spriter/SpriterClip.h"
 
 namespace playtest {
 
 namespace {
+
+constexpr double REX_RELEASE = 1200;  // clip ms: the bomb leaves the rider's hand
 
 std::uintptr_t idOf(const game::Entity& entity) {
     return reinterpret_cast<std::uintptr_t>(&entity);
@@ -65,9 +71,21 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
             continue;
         }
         if (onScreen(*enemy)) {
-            sight.enemies.push_back({idOf(*enemy), midX(*enemy->body), midY(*enemy->body), false});
+            const BotSight::Thing seen{idOf(*enemy), midX(*enemy->body), midY(*enemy->body), false};
+            sight.enemies.push_back(seen);
+            if (const auto* rex = dynamic_cast<const game::Rex*>(enemy.get())) {
+                sight.rex = seen;
+                const auto* clip = rex->spriterView();
+                sight.rexWindsUpBomb = rex->unitView && rex->unitView->currentAnimation() == game::Rex::ATTACK_BOMB &&
+                                       clip != nullptr && clip->playback().position < REX_RELEASE;
+            } else if (dynamic_cast<const game::BombBullet*>(enemy.get()) != nullptr) {
+                sight.bombs.push_back(seen);
+            }
         } else if (auto seen = fromMap(map, *enemy)) {
             sight.enemies.push_back(*seen);
+            if (dynamic_cast<const game::Rex*>(enemy.get()) != nullptr) {
+                sight.rex = *seen;
+            }
         }
     }
     for (const auto& chest : game::TownManager::treasureChestList) {

@@ -47,6 +47,11 @@ struct BotSight {
     std::optional<double> fountainY;
 
     std::vector<Thing> enemies;
+    /// The last boss, while it lives and is in sight, and its bombs on the ground, which are among the enemies.
+    std::optional<Thing> rex;
+    /// Rex is winding up a bomb throw: the bomb is still in the rider's hand.
+    bool rexWindsUpBomb = false;
+    std::vector<Thing> bombs;
     std::vector<Shot> shots;
     std::vector<Thing> pickups;
     std::vector<Thing> chests;

@@ -83,7 +83,8 @@ bool spawn(const Args& args) {
             continue;
         }
         std::shared_ptr<game::BaseUnit> unit = game::TownManager::addEnemy(args[1]);
-        game::TownManager::positionEnemyByLane(*unit);
+        // Bosses come up the middle, as their waves send them.
+        game::TownManager::positionEnemyByLane(*unit, unit->isBoss ? 1 : -1);
         lastFoe() = unit;
     }
     return true;
@@ -162,13 +163,6 @@ void addFoeCommands(Driver& driver) {
     registry.addCommand("spawn", spawn);
     registry.addCommand("foe", foeCommand);
     // The hero and the party refuse every blow, so that a script can watch the foes at work.
-    registry.addCommand("invincible", [](const Args& args) {
-        if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
-            return false;
-        }
-        game::Player::setIsInvincible(args[0] == "on");
-        return true;
-    });
     registry.addCommand("win", [](const Args& args) {
         if (!args.empty()) {
             return false;

@@ -6,6 +6,7 @@
 
 #include "Autoplay.h"
 #include "CardCommands.h"
+#include "BossCommands.h"
 #include "Devices.h"
 #include "Driver.h"
 #include "FoeCommands.h"
@@ -107,6 +108,7 @@ int play(const playtest::Options& options) {
     playtest::addGameCommands(driver, *main);
     playtest::addMatchCommands(driver, *main);
     playtest::addCardCommands(driver);
+    playtest::addBossCommands(driver);
     playtest::addHeroCommands(driver);
     playtest::addAutoplayCommands(driver);
     playtest::addFoeCommands(driver);

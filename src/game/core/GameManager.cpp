@@ -32,6 +32,7 @@
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
+#include "game/units/bosses/Rex.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerSpawnState.h"
 #include "game/units/hero/PlayerVictoryState.h"
@@ -313,6 +314,11 @@ void GameManager::endRunningSolo() {
 void GameManager::winGame() {
     // A solo left running would take the hero out of its victory, and the win would never come.
     endRunningSolo();
+    // The hero walks up to the beast that has swallowed its rider.
+    if (auto victory = std::dynamic_pointer_cast<PlayerVictoryState>(
+            _player->state->lookup(std::type_index(typeid(PlayerVictoryState))))) {
+        victory->finalBoss = Rex::current();
+    }
     _player->state->changeState<PlayerVictoryState>();
 }
 

@@ -23,7 +23,10 @@
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
+#include "game/units/bosses/FireGolem.h"
+#include "game/units/bosses/FloaterBoss.h"
 #include "game/units/bosses/Ogre.h"
+#include "game/units/bosses/Rex.h"
 #include "game/units/enemies/Beholder.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/enemies/Imp.h"
@@ -170,6 +173,11 @@ std::map<std::string, TownManager::EnemyKind>& TownManager::enemyKinds() {
         {EnemyTypes::VARO, enemy<Varo, 1>(F::Varo)},
         {EnemyTypes::KAMIKAZE, enemy<Kamikaze, 1>(F::Kamikaze)},
         {EnemyTypes::OGRE, enemy<Ogre, 1>(F::Ogre)},
+        // The noon, evening and night bosses.
+        {EnemyTypes::FIRE_GOLEM, enemy<FireGolem, 1>(F::FireGolem)},
+        {EnemyTypes::FLOATER_BOSS,
+         {F::FloaterBoss, []() -> std::shared_ptr<BaseUnit> { return engine::make<FloaterBoss>(); }}},
+        {EnemyTypes::REX, enemy<Rex, 1>(F::Rex)},
     };
     return kinds;
 }

@@ -1,0 +1,33 @@
+#include "game/units/bosses/FireGolemView.h"
+
+#include "game/units/enemies/UnitClipLayout.h"
+
+namespace game {
+
+namespace {
+constexpr double SHADOW_SCALE = 1.8;  // both ways
+// The clip stands on the bottom of the body, so that its shots and its hits meet the golem drawn.
+constexpr double CLIP_Y = 350 - 40;
+const UnitClipLayout LAYOUT{
+    "fireGolem", 1.65, 380, 350, 180, 250, 100, CLIP_Y, SHADOW_SCALE, 0.1, "FireGolem_Boss_frontfoot"};
+}  // namespace
+
+void FireGolemView::init() {
+    BaseUnitView::init();
+    LAYOUT.apply(*this);
+    if (shadow) {
+        shadow->setScaleY(SHADOW_SCALE);
+    }
+}
+
+void FireGolemView::renderSpriter() {
+    BaseUnitView::renderSpriter();
+    LAYOUT.place(*this);
+}
+
+void FireGolemView::positionHealthBar() {
+    BaseUnitView::positionHealthBar();
+    UnitClipLayout::placeBar(*this);
+}
+
+}  // namespace game
