@@ -15,7 +15,10 @@
 #include "game/core/Game.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/FoesFixture.h"
+#include "game/units/bosses/FireGolem.h"
+#include "game/units/bosses/FloaterBoss.h"
 #include "game/units/bosses/Ogre.h"
+#include "game/units/bosses/Rex.h"
 #include "game/units/enemies/Beholder.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/enemies/Imp.h"
@@ -71,12 +74,12 @@ protected:
 
     /// Both facings are checked; a miss names the shift of the poses file's `origin` that centres the art, in
     /// texture pixels of the box.
-    void expectStandsInBody(BaseUnit& unit, const std::string& name) {
+    void expectStandsInBody(BaseUnit& unit, const std::string& name, bool turns) {
         double offCentre[2] = {0, 0};
         double offFeet = 0;
         const Body& body = *unit.body;
         frame();
-        for (const bool right : {false, true}) {
+        for (const bool right : {false, turns}) {
             // Straight to the view: a follower's state would turn it back toward the hero at the next frame.
             unit.unitView->setFaceRight(right);
             unit.unitView->render();
@@ -85,6 +88,9 @@ protected:
             const engine::Rect art = drawnBounds(*clip, unit.unitView->sprite->parent());
             offCentre[right ? 1 : 0] = art.x + art.width / 2 - (body.x + body.width / 2);
             offFeet = art.bottom() - (body.y + body.height);
+        }
+        if (!turns) {
+            offCentre[1] = -offCentre[0];  // as if turning mirrored it about the body
         }
         const double perArt = unit.unitView->scale() * Game::textureScale;
         const bool centred =
@@ -102,6 +108,7 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
     struct Case {
         std::string name;
         std::function<std::shared_ptr<BaseUnit>()> make;
+        bool turns = true;  // Rex only ever faces the town
     };
     const Case cases[] = {
         {"archer", [&] { return add<Archer>(1, 800, 400); }},
@@ -118,6 +125,9 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"varo", [&] { return add<Varo>(1, 800, 400); }},
         {"kamikaze", [&] { return add<Kamikaze>(1, 800, 400); }},
         {"ogre", [&] { return add<Ogre>(1, 800, 200); }},
+        {"fireGolem", [&] { return add<FireGolem>(1, 800, 200); }},
+        {"floaterboss", [&] { return place(engine::make<FloaterBoss>(), 800, 100); }},
+        {"rex", [&] { return add<Rex>(1, 200, 100); }, false},
         {"hero", [&] { return std::static_pointer_cast<BaseUnit>(hero); }},
     };
     for (const Case& c : cases) {
@@ -125,7 +135,7 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         if (unit == hero) {
             game->addEntity(hero);
         }
-        expectStandsInBody(*unit, c.name);
+        expectStandsInBody(*unit, c.name, c.turns);
         unit->destroy();
     }
 }

@@ -82,7 +82,11 @@ protected:
     /// A unit of the kind in the match, with the hero and the town's lists; placed with its top-left at (x, y).
     template <class Kind>
     std::shared_ptr<Kind> add(int level, double x, double y) {
-        auto unit = engine::make<Kind>(level);
+        return place(engine::make<Kind>(level), x, y);
+    }
+    /// A unit already made, put in the match as `add` puts one.
+    template <class Kind>
+    std::shared_ptr<Kind> place(std::shared_ptr<Kind> unit, double x, double y) {
         unit->setPlayer(hero);
         unit->body->position(x, y);
         if (unit->type == "enemy") {

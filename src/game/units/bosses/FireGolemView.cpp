@@ -6,8 +6,7 @@ namespace game {
 
 namespace {
 constexpr double SHADOW_SCALE = 1.8;  // both ways
-// The clip stands on the bottom of the body, so that its shots and its hits meet the golem drawn.
-constexpr double CLIP_Y = 350 - 40;
+constexpr double CLIP_Y = -40;        // art px
 const UnitClipLayout LAYOUT{
     "fireGolem", 1.65, 380, 350, 180, 250, 100, CLIP_Y, SHADOW_SCALE, 0.1, "FireGolem_Boss_frontfoot"};
 }  // namespace

@@ -6,8 +6,7 @@
 namespace game {
 
 namespace {
-// The clip hangs in the body, so that its fire and the blows on it meet the floater drawn.
-constexpr double CLIP_Y = 600 - 40;
+constexpr double CLIP_Y = -40;  // art px
 const UnitClipLayout LAYOUT{"floaterboss", 2.8, 380, 600, 180, 250, 150, CLIP_Y, 1, 0, ""};
 constexpr double MAW_X = 0.5;  // of the head piece
 constexpr double MAW_Y = 0.7;
