@@ -1,0 +1,1 @@
+#include "screens/settings/DesktopSettingsView.h"
