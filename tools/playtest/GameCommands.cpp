@@ -119,8 +119,8 @@ nlohmann::json screenName() {
     if (dynamic_cast<screens::ShopScreen*>(view.get()) != nullptr) {
         return "shop";
     }
-    if (dynamic_cast<screens::MatchScreen*>(view.get()) != nullptr) {
-        return "match";
+    if (auto* match = dynamic_cast<screens::MatchScreen*>(view.get())) {
+        return match->story() ? "story" : "match";
     }
     return "other";
 }

@@ -10,8 +10,10 @@
 #include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/dialogs/PauseDialog.h"
+#include "game/hud/TutorialView.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
+#include "game/modes/TutorialManager.h"
 #include "game/modes/WaveManager.h"
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
@@ -20,6 +22,7 @@
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
+#include "screens/story/StoryView.h"
 
 namespace playtest {
 
@@ -52,6 +55,8 @@ void runUntil(Driver& driver, const char* what, Done done) {
 }
 
 bool goToMatch(Driver& driver, const Args& args) {
+    // `match normal story`: the match of a new slot, with the story first.
+    const bool story = args.size() == 2 && args[1] == "story";
     if (args.empty() || args.size() > 2) {
         return false;
     }
@@ -59,7 +64,7 @@ bool goToMatch(Driver& driver, const Args& args) {
     if (mode != game::GameMode::NORMAL && mode != game::GameMode::SURVIVAL && mode != game::GameMode::ENDLESS) {
         return false;
     }
-    if (args.size() == 2) {
+    if (args.size() == 2 && !story) {
         int wave = 0;
         const auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), wave);
         if (error != std::errc() || end != args[1].data() + args[1].size()) {
@@ -72,7 +77,7 @@ bool goToMatch(Driver& driver, const Args& args) {
         screen->endGame();
         runUntil(driver, "the shop", [] { return matchScreen() == nullptr && !screens::SceneLoader::isLoading(); });
     }
-    screens::SceneLoader::loadGame(mode);
+    screens::SceneLoader::loadGame(mode, story);
     runUntil(driver, "the match", [] { return matchScreen() != nullptr && !screens::SceneLoader::isLoading(); });
     return true;
 }
@@ -140,6 +145,28 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         return ofMatch([](const game::RiffwardenGame&) {
             return game::TownManager::enemies ? game::TownManager::enemies->size() : 0;
         });
+    });
+    registry.addField("tutorial", [] { return game::TutorialManager::isRunning(); });
+    registry.addField("tutorialStep", []() -> nlohmann::json {
+        const auto& view = game::TutorialManager::view();
+        if (!view) {
+            return nullptr;
+        }
+        return view->index();
+    });
+    registry.addField("tutorialText", []() -> nlohmann::json {
+        const auto& view = game::TutorialManager::view();
+        if (!view) {
+            return nullptr;
+        }
+        return view->subIndex();
+    });
+    registry.addField("storySlide", []() -> nlohmann::json {
+        const screens::MatchScreen* screen = matchScreen();
+        if (screen == nullptr || !screen->story()) {
+            return nullptr;
+        }
+        return screen->story()->currentSlide() ? screen->story()->currentIndex() : -1;
     });
     registry.addField("wave", [] {
         return ofMatch([](const game::RiffwardenGame&) { return game::WaveManager::currentWaveIndex(); });

@@ -20,10 +20,12 @@
 #include "game/model/SaveData.h"
 #include "game/model/SaveGameData.h"
 #include "game/model/WaveStats.h"
+#include "game/modes/TutorialManager.h"
 #include "game/services/Analytics.h"
 #include "hearth/Delay.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
+#include "screens/story/StoryView.h"
 
 namespace screens {
 
@@ -126,9 +128,32 @@ void MatchScreen::updateLayout() {
         _bg->setScaleY(viewHeight());
         _settings->setSize(viewWidth(), viewHeight());
     }
+    if (_story) {
+        _story->setSize(viewWidth(), viewHeight());
+    }
 }
 
 void MatchScreen::onAddedToStage() {
+    if (_showStory) {
+        showStoryFirst();
+    } else if (!_game) {
+        startGame();
+    }
+}
+
+void MatchScreen::showStoryFirst() {
+    _story = engine::make<StoryView>();
+    _story->completed.addOnce(this, &MatchScreen::onStoryCompleted);
+    _story->setSize(viewWidth(), viewHeight());
+    _story->transitionIn();
+    addChild(_story);
+}
+
+void MatchScreen::onStoryCompleted() {
+    if (auto story = std::move(_story)) {
+        story->destroy();
+        engine::retire(std::move(story));
+    }
     if (!_game) {
         startGame();
     }
@@ -198,7 +223,11 @@ void MatchScreen::resumeGame() {
 }
 
 void MatchScreen::onSkipTutorial() {
-    GameModel::completeTutorial();
+    if (game::TutorialManager::isRunning()) {
+        game::TutorialManager::endTutorial();
+    } else {
+        GameModel::completeTutorial();
+    }
     resumeGame();
 }
 
@@ -329,6 +358,9 @@ void MatchScreen::destroy() {
         runningScreen().reset();
     }
     _game.reset();
+    if (auto story = std::move(_story)) {
+        story->destroy();
+    }
     if (_settings) {
         _settings->destroy();
     }

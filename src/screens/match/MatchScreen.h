@@ -20,6 +20,8 @@ class RiffwardenGame;
 
 namespace screens {
 
+class StoryView;
+
 class MatchScreen final : public hearth::SizableGpuView {
 public:
     /// Game ms from the game over to the review prompt.
@@ -60,9 +62,13 @@ public:
     const std::shared_ptr<game::PauseDialog>& settings() const { return _settings; }
     /// Closing the application tears a running match down as quitting does.
     static void closeRunningMatch();
+    /// The story shown before the match of a new slot; null when none is shown.
+    const std::shared_ptr<StoryView>& story() const { return _story; }
 
 private:
     void onAddedToStage();
+    void showStoryFirst();
+    void onStoryCompleted();
     void showSettings();
     void resumeGame();
     void onResumeRequested();
@@ -79,6 +85,7 @@ private:
     std::shared_ptr<engine::Quad> _bg;
     std::shared_ptr<game::PauseDialog> _settings;
     std::shared_ptr<game::RiffwardenGame> _game;
+    std::shared_ptr<StoryView> _story;
     /// The match's stats went into the slot's (at its game over).
     bool _statsLogged = false;
     bool _gameOver = false;

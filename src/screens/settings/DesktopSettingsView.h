@@ -16,10 +16,6 @@
 #include "hearth/ui/ToggleButton.h"
 #include "hearth/views/SizableGpuView.h"
 
-namespace game {
-struct SaveData;
-}
-
 namespace screens {
 
 class KeyBindingsView;

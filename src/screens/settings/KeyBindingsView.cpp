@@ -1,1 +1,364 @@
 #include "screens/settings/KeyBindingsView.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
+#include "engine/display/Stage.h"
+#include "engine/display/filters/GlowFilter.h"
+#include "engine/display/touch/TouchEvent.h"
+#include "game/core/Sounds.h"
+#include "game/model/Colors.h"
+#include "hearth/device/DeviceUtils.h"
+#include "hearth/focus/FocusManager.h"
+#include "hearth/locale/Strings.h"
+#include "hearth/text/GpuText.h"
+#include "hearth/textures/Textures.h"
+
+namespace screens {
+
+namespace {
+// The sheet: two columns of seven rows, in sheet units; it is then scaled to the view.
+constexpr double ROW_WIDTH = 460;
+constexpr double ROW_HEIGHT = 56;
+constexpr double ROW_GAP = 12;
+constexpr double COLUMN_GAP = 40;
+constexpr double SHEET_MARGIN = 30;
+constexpr double LABEL_SIZE = 24;
+constexpr double KEY_WIDTH = 150;
+constexpr int ROWS_PER_COLUMN = 7;
+constexpr std::uint32_t SHEET_COLOR = 0x3E3931;
+constexpr std::uint32_t ROW_COLOR = 0x23221F;
+constexpr std::uint32_t KEY_COLOR = 0xE5D022;
+constexpr double SHEET_HEIGHT = 0.6;  // of the view's height
+// The selected row's glow.
+constexpr std::uint32_t GLOW_COLOR = 0x00FF55;
+constexpr double GLOW_BLUR = 6;
+constexpr double GLOW_STRENGTH = 3;
+// The buttons: their height in parts of the screen's height, the caption in parts of that.
+constexpr double BUTTON_HEIGHT = 0.07;
+constexpr double CAPTION_SIZE = 0.28;
+constexpr double BUTTON_STEP = 1.1;  // in button widths, from one left edge to the next
+constexpr double BUTTON_ASPECT = 3.6;
+// Before the action binder, which drives the focus and the match's controls.
+constexpr int KEY_PRIORITY = 0;
+
+/// The sheet's rows and their actions, in the sheet's order.
+const std::pair<const char*, const char*> ROWS[] = {
+    {"bindingLeft", "moveLeft"},       {"bindingRight", "moveRight"},   {"bindingUp", "moveUp"},
+    {"bindingDown", "moveDown"},       {"bindingZoomIn", "zoomIn"},     {"bindingZoomOut", "zoomOut"},
+    {"bindingStun", "stunSolo"},       {"bindingAttack", "attackSolo"}, {"bindingSpeed", "speedSolo"},
+    {"bindingDefence", "defenceSolo"}, {"bindingSummon1", "summon1"},   {"bindingSummon2", "summon2"},
+    {"bindingSummon3", "summon3"},     {"bindingSummon4", "summon4"},
+};
+
+const std::map<int, std::string>& keyNames() {
+    static const std::map<int, std::string> names = [] {
+        std::map<int, std::string> table = {
+            {8, "BACKSPACE"},
+            {9, "TAB"},
+            {13, "ENTER"},
+            {16, "SHIFT"},
+            {17, "CONTROL"},
+            {18, "ALTERNATE"},
+            {20, "CAPS_LOCK"},
+            {27, "ESCAPE"},
+            {32, "SPACE"},
+            {33, "PAGE_UP"},
+            {34, "PAGE_DOWN"},
+            {35, "END"},
+            {36, "HOME"},
+            {37, "LEFT"},
+            {38, "UP"},
+            {39, "RIGHT"},
+            {40, "DOWN"},
+            {45, "INSERT"},
+            {46, "DELETE"},
+            {106, "NUMPAD_MULTIPLY"},
+            {107, "NUMPAD_ADD"},
+            {108, "NUMPAD_ENTER"},
+            {109, "NUMPAD_SUBTRACT"},
+            {110, "NUMPAD_DECIMAL"},
+            {111, "NUMPAD_DIVIDE"},
+            {186, "SEMICOLON"},
+            {187, "EQUAL"},
+            {188, "COMMA"},
+            {189, "MINUS"},
+            {190, "PERIOD"},
+            {191, "SLASH"},
+            {192, "BACKQUOTE"},
+            {219, "LEFTBRACKET"},
+            {220, "BACKSLASH"},
+            {221, "RIGHTBRACKET"},
+            {222, "QUOTE"},
+        };
+        for (int digit = 0; digit < 10; ++digit) {
+            table[48 + digit] = std::to_string(digit);
+            table[96 + digit] = "NUMPAD_" + std::to_string(digit);
+        }
+        for (int letter = 0; letter < 26; ++letter) {
+            table[65 + letter] = std::string(1, static_cast<char>('A' + letter));
+        }
+        for (int key = 0; key < 15; ++key) {
+            table[112 + key] = "F" + std::to_string(key + 1);
+        }
+        return table;
+    }();
+    return names;
+}
+
+std::shared_ptr<engine::Texture> buttonTexture(const std::string& name, std::uint32_t color) {
+    try {
+        return hearth::Textures::getTexture(name);
+    } catch (const engine::Error&) {
+        return hearth::Textures::getColor(color);
+    }
+}
+}  // namespace
+
+std::string KeyBindingsView::labelOf(const std::string& action) {
+    std::vector<std::string> words;
+    for (char c : action) {
+        const bool starts = std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
+        if (words.empty() || starts) {
+            words.emplace_back();
+        }
+        words.back() += c;
+    }
+    std::string label;
+    for (const std::string& word : words) {
+        label += (label.empty() ? "" : " ") + word;
+    }
+    return hearth::toUpperCase(label);
+}
+
+std::string KeyBindingsView::keyName(int code) {
+    const auto found = keyNames().find(code);
+    return found != keyNames().end() ? found->second : std::string();
+}
+
+void KeyBindingsView::init() {
+    hearth::SizableGpuView::init();
+    if (keyboard != nullptr) {
+        _keyListener = keyboard->add(
+            this,
+            [this](engine::KeyEvent& event) {
+                if (event.isDown()) {
+                    onKeyDown(event);
+                }
+            },
+            KEY_PRIORITY, true);
+    }
+    _underlay = engine::make<engine::Quad>(1, 1, 0x000000);
+    addChild(_underlay);
+    _layer = engine::make<engine::Sprite>();
+    _bindings = game::KeyBindings::bindingsByAction();
+    buildSheet();
+    addChild(_layer);
+    updateBinders();
+
+    _applyButton = makeButton("ButtonBgWide-Green", "BTN_SAVE", "applyButton");
+    _applyButton->triggered.add(this, &KeyBindingsView::onApplyClicked);
+    _resetButton = makeButton("ButtonBgWide-Grey", "BTN_RESET_DEFAULTS", "resetButton");
+    _resetButton->triggered.add(this, &KeyBindingsView::onResetClicked);
+    _discardButton = makeButton("ButtonBgWide-Red", "BTN_CANCEL", "discardButton");
+    _discardButton->triggered.add(this, &KeyBindingsView::onDiscardClicked);
+    _rollOver =
+        engine::make<hearth::RollOverHandler>(hearth::RollOverTargets{_applyButton, _resetButton, _discardButton});
+    setFocusOrder({_applyButton, _resetButton, _discardButton});
+    restoreFocus();
+}
+
+void KeyBindingsView::buildSheet() {
+    _sheet = engine::make<engine::Sprite>();
+    _sheet->setName("keyboardBindings");
+    const double columnWidth = ROW_WIDTH;
+    const double sheetWidth = 2 * SHEET_MARGIN + 2 * columnWidth + COLUMN_GAP;
+    const double sheetHeight = 2 * SHEET_MARGIN + ROWS_PER_COLUMN * ROW_HEIGHT + (ROWS_PER_COLUMN - 1) * ROW_GAP;
+    _sheet->addChild(engine::make<engine::Quad>(sheetWidth, sheetHeight, SHEET_COLOR));
+    int index = 0;
+    for (const auto& [rowName, action] : ROWS) {
+        Row row;
+        row.action = action;
+        row.row = engine::make<engine::Sprite>();
+        row.row->setName(rowName);
+        row.bindingButtonBg = engine::make<engine::Quad>(ROW_WIDTH, ROW_HEIGHT, ROW_COLOR);
+        row.bindingButtonBg->setName("bindingButtonBg");
+        row.bindingText = hearth::GpuText::getRegular(ROW_WIDTH - KEY_WIDTH - 20, LABEL_SIZE, 0xFFFFFF,
+                                                      engine::HAlign::Left, engine::VAlign::Center);
+        row.bindingText->setBoxSize(ROW_WIDTH - KEY_WIDTH - 20, ROW_HEIGHT);
+        row.bindingText->setPosition(20, 0);
+        row.keyText = hearth::GpuText::getRegular(KEY_WIDTH, LABEL_SIZE, KEY_COLOR, engine::HAlign::Right,
+                                                  engine::VAlign::Center);
+        row.keyText->setBoxSize(KEY_WIDTH, ROW_HEIGHT);
+        row.keyText->setPosition(ROW_WIDTH - KEY_WIDTH - 20, 0);
+        // A click anywhere on the row is the row's.
+        row.bindingText->setTouchable(false);
+        row.keyText->setTouchable(false);
+        row.row->addChild(row.bindingButtonBg);
+        row.row->addChild(row.bindingText);
+        row.row->addChild(row.keyText);
+        const int column = index / ROWS_PER_COLUMN;
+        const int line = index % ROWS_PER_COLUMN;
+        row.row->setPosition(SHEET_MARGIN + column * (columnWidth + COLUMN_GAP),
+                             SHEET_MARGIN + line * (ROW_HEIGHT + ROW_GAP));
+        row.row->touched.add(this, [this, index](engine::TouchEvent& event) {
+            if (event.getTouch(_rows[static_cast<std::size_t>(index)].row.get(), engine::TouchPhase::Ended)) {
+                setCurrentBinder(index);
+            }
+        });
+        _sheet->addChild(row.row);
+        _rows.push_back(std::move(row));
+        ++index;
+    }
+    addChild(_sheet);
+}
+
+std::shared_ptr<hearth::GpuButton> KeyBindingsView::makeButton(const std::string& texture, const std::string& key,
+                                                               const std::string& name) {
+    const std::uint32_t swatch = name == "applyButton" ? 0x619D44 : name == "discardButton" ? 0xC63030 : 0x8A8A8A;
+    auto button = engine::make<hearth::GpuButton>(buttonTexture(texture, swatch),
+                                                  hearth::toUpperCase(hearth::Strings::getString(key)));
+    button->setName(name);
+    button->setFontName(hearth::GpuText::regularFontName());
+    button->setFontColor(game::Colors::TEXT_ALMOST_BLACK);
+    _layer->addChild(button);
+    return button;
+}
+
+void KeyBindingsView::updateBinders() {
+    for (Row& row : _rows) {
+        row.bindingText->setText(labelOf(row.action));
+        const auto found = _bindings.find(row.action);
+        row.keyText->setText(found != _bindings.end() ? keyName(found->second) : std::string());
+    }
+}
+
+void KeyBindingsView::setCurrentBinder(int index) {
+    if (_current >= 0) {
+        _rows[static_cast<std::size_t>(_current)].bindingButtonBg->setFilter(nullptr);
+    }
+    _current = index;
+    if (_current >= 0) {
+        _rows[static_cast<std::size_t>(_current)].bindingButtonBg->setFilter(
+            std::make_shared<engine::GlowFilter>(GLOW_COLOR, 1, GLOW_BLUR, GLOW_STRENGTH));
+    }
+}
+
+void KeyBindingsView::selectAction(const std::string& action) {
+    for (std::size_t i = 0; i < _rows.size(); ++i) {
+        if (_rows[i].action == action) {
+            setCurrentBinder(static_cast<int>(i));
+        }
+    }
+}
+
+std::string KeyBindingsView::selectedAction() const {
+    return _current >= 0 ? _rows[static_cast<std::size_t>(_current)].action : std::string();
+}
+
+void KeyBindingsView::onKeyDown(engine::KeyEvent& event) {
+    if (_closed || _current < 0 || keyName(event.code).empty()) {
+        return;
+    }
+    const std::string action = selectedAction();
+    const auto own = _bindings.find(action);
+    const int oldKey = own != _bindings.end() ? own->second : 0;
+    // Whoever held the key takes this action's old one: the two swap.
+    for (auto& [other, key] : _bindings) {
+        if (key == event.code) {
+            key = oldKey;
+        }
+    }
+    _bindings[action] = event.code;
+    updateBinders();
+    setCurrentBinder(-1);
+    event.stop();
+    event.cancel();
+}
+
+void KeyBindingsView::onApplyClicked() {
+    if (_closed) {
+        return;
+    }
+    game::KeyBindings::updateBindings(_bindings);
+    game::Sounds::click();
+    close();
+}
+
+void KeyBindingsView::onResetClicked() {
+    game::Sounds::click();
+    _bindings = game::KeyBindings::getDefaultBindings();
+    updateBinders();
+}
+
+void KeyBindingsView::onDiscardClicked() {
+    game::Sounds::click();
+    close();
+}
+
+void KeyBindingsView::close() {
+    if (_closed) {
+        return;
+    }
+    _closed = true;
+    removeFromParent();
+    if (_sheet) {
+        _sheet->removeFromParent();
+    }
+    closed.dispatch();
+    destroy();
+}
+
+void KeyBindingsView::destroy() {
+    _closed = true;
+    if (keyboard != nullptr && _keyListener != 0) {
+        keyboard->remove(_keyListener);
+        _keyListener = 0;
+    }
+    if (_rollOver) {
+        _rollOver->destroy();
+    }
+    closed.removeAll();
+    hearth::SizableGpuView::destroy();
+}
+
+void KeyBindingsView::updateLayout() {
+    if (_closed || viewWidth() <= 0) {
+        return;
+    }
+    _underlay->setScaleX(viewWidth());
+    _underlay->setScaleY(viewHeight());
+
+    const int screen = hearth::DeviceUtils::screenHeight() > 0 ? hearth::DeviceUtils::screenHeight() : viewHeight();
+    const double height = engine::toInt(BUTTON_HEIGHT * screen);
+    const double caption = engine::toInt(height * CAPTION_SIZE) * (hearth::Textures::hiRes() ? 2 : 1);
+    double x = 0;
+    for (const auto& button : {_applyButton, _resetButton, _discardButton}) {
+        const auto& texture = *button->upState();
+        const double aspect = texture.height() > 0 && texture.width() > texture.height()
+                                  ? texture.width() / texture.height()
+                                  : BUTTON_ASPECT;
+        button->setImageSize(height * aspect, height);
+        button->setFontSize(caption);
+        button->setPosition(x, 0);
+        x += button->width() * BUTTON_STEP;
+    }
+    const double rowWidth = _discardButton->x() + _discardButton->width();
+    // The row may not be wider than the view.
+    const double rowScale = std::min(1.0, 0.95 * viewWidth() / rowWidth);
+    _layer->setScale(rowScale);
+    const double rowHeight = height * rowScale;
+
+    _sheet->setScale(1);
+    const double sheetScale =
+        std::min(SHEET_HEIGHT * viewHeight() / _sheet->height(), 0.95 * viewWidth() / _sheet->width());
+    _sheet->setScale(sheetScale);
+    const double sheetHeight = _sheet->height();
+    const double top = (viewHeight() - (sheetHeight + 2 * rowHeight)) / 2;
+    _sheet->setPosition((viewWidth() - _sheet->width()) / 2, top);
+    _layer->setPosition((viewWidth() - rowWidth * rowScale) / 2, top + sheetHeight + rowHeight);
+}
+
+}  // namespace screens

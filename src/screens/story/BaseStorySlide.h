@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/AnimationClock.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
@@ -43,6 +44,10 @@ public:
     /// A picture or clip that fades in takes this long.
     static constexpr engine::Ms FADE_TIME{500};
 
+    /// The display's animation clock, on which the comic clips play; set once at start-up. Without it the clips
+    /// are stepped by the frames of the slide itself.
+    static inline engine::AnimationClock* animations = nullptr;
+
     BaseStorySlide() = default;
     void init() override;
     void destroy() override;
@@ -66,8 +71,11 @@ public:
     /// A new clip of the comic set on the story atlas, ticking on the display's clock; the caller adds, scales
     /// and plays it. Without the set the clip shows nothing.
     std::shared_ptr<spriter::SpriterClip> createAnimation();
-    /// A picture of the story atlas; a picture that the atlas lacks is drawn empty.
-    std::shared_ptr<engine::Image> storyImage(const std::string& name);
+    /// A picture of the story atlas. One that the atlas lacks is drawn empty, at the given size, so that the
+    /// layout still holds.
+    static std::shared_ptr<engine::Image> storyImage(const std::string& name, double width = 1000, double height = 700);
+    /// Stops, clears and clears the clips of the display's clock.
+    static void clearAnimations();
 
     engine::Sprite& layer() const { return *_layer; }
     /// Once the slide's show has gone far enough to move on.
@@ -84,6 +92,8 @@ protected:
     void onTransitionOutComplete();
 
 private:
+    void stepClips(double seconds);
+
     struct RecordedTween {
         engine::TweenId id;
         std::vector<std::pair<engine::Property, double>> ends;
@@ -92,6 +102,8 @@ private:
     std::shared_ptr<engine::Sprite> _layer;
     std::vector<engine::TimerId> _timeouts;
     std::vector<RecordedTween> _tweens;
+    /// Clips stepped by the slide's own frames when no display clock is set.
+    std::vector<std::weak_ptr<spriter::SpriterClip>> _clips;
 };
 
 }  // namespace screens
