@@ -4,11 +4,13 @@
 
 #include "Driver.h"
 #include "app/Main.h"
+#include "game/core/Body.h"
 #include "game/core/Entity.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
+#include "game/core/Weapon.h"
 #include "game/dialogs/PauseDialog.h"
 #include "game/hud/TutorialView.h"
 #include "game/model/GameMode.h"
@@ -18,6 +20,8 @@
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
+#include "game/town/TreasureChest.h"
+#include "game/units/BaseUnit.h"
 #include "game/units/hero/Player.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
@@ -147,6 +151,26 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         });
     });
     registry.addField("tutorial", [] { return game::TutorialManager::isRunning(); });
+    registry.addField("dbgFollower", []() -> nlohmann::json {
+        const auto& hero = game::TownManager::hero();
+        if (!hero || hero->followers.empty()) {
+            return nullptr;
+        }
+        const auto& f = hero->followers.front();
+        return nlohmann::json{{"spawning", f->isSpawning}, {"firing", f->isFiring},
+                              {"canAttack", f->weapon && f->weapon->canAttack()},
+                              {"last", f->weapon ? f->weapon->lastAttackTime : -1},
+                              {"targets", f->targets ? f->targets->size() : 0}, {"cease", game::GameModel::ceaseFire},
+                              {"x", f->body->x}};
+    });
+    registry.addField("practiceGoblinHurt", [] { return game::TutorialManager::goblinHurtCount(); });
+    registry.addField("practiceGoblinX", []() -> nlohmann::json {
+        const auto& goblin = game::TutorialManager::firstGoblin();
+        if (!goblin || !goblin->body) {
+            return nullptr;
+        }
+        return goblin->body->x;
+    });
     registry.addField("tutorialStep", []() -> nlohmann::json {
         const auto& view = game::TutorialManager::view();
         if (!view) {
@@ -161,6 +185,19 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         }
         return view->subIndex();
     });
+    // The first chest still standing, from the hero: where the keys have to walk the bard.
+    auto chestFromHero = [](bool across) -> nlohmann::json {
+        const auto& hero = game::TownManager::hero();
+        const auto& chests = game::TownManager::treasureChestList;
+        if (!hero || !hero->body || chests.empty() || !chests.front()->body) {
+            return nullptr;
+        }
+        const game::Body& chest = *chests.front()->body;
+        return across ? chest.midX() - hero->body->midX() : chest.midY() - hero->body->midY();
+    };
+    registry.addField("chests", [] { return game::TownManager::treasureChestList.size(); });
+    registry.addField("chestDx", [chestFromHero] { return chestFromHero(true); });
+    registry.addField("chestDy", [chestFromHero] { return chestFromHero(false); });
     registry.addField("storySlide", []() -> nlohmann::json {
         const screens::MatchScreen* screen = matchScreen();
         if (screen == nullptr || !screen->story()) {

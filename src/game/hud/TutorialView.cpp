@@ -1,5 +1,6 @@
 #include "game/hud/TutorialView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <numbers>
 
@@ -52,6 +53,7 @@ constexpr double DOCK_SHIFT_WIDE = 0.075;
 constexpr double DOCK_SHIFT = 0.1;
 constexpr double ARROW_SIZE = 0.12;    // of the view's width
 constexpr double GOBLIN_ASPECT = 0.8;  // where the picture is missing
+constexpr double MIN_TOP = 0.58;       // the box's top stays below this part of the view's height
 
 constexpr const char* GOBLIN_TEXTURE = "tutorial/tutorialGoblin";
 constexpr const char* BOX_TEXTURE = "tutorial/textBoxBg";
@@ -170,7 +172,16 @@ void TutorialView::updateLayout() {
     } else if (hearth::DeviceUtils::isTablet()) {
         goblinShare = wide ? GOBLIN_TABLET_WIDE : GOBLIN_TABLET;
     }
-    const double goblinHeight = goblinShare * h;
+    double goblinHeight = goblinShare * h;
+    const double boxShare = wide ? BOX_HEIGHT_WIDE * BOX_ASPECT_WIDE : BOX_HEIGHT * BOX_ASPECT;
+    const double plainAspect =
+        _goblin->texture()->width() > 32 ? _goblin->texture()->width() / _goblin->texture()->height() : GOBLIN_ASPECT;
+    const double wholeWidth = goblinHeight * (plainAspect * (1 - BOX_OVERLAP) + boxShare);
+    // Where the solo panel's bottom bar would lie under the box, the box stands on the bar instead, so that
+    // the cards the arrows point at stay in sight.
+    const engine::Rect bar = restingBar();
+    _bottom = bar.width > 0 && bar.x < wholeWidth ? bar.y : h;
+    goblinHeight = std::min(goblinHeight, _bottom - MIN_TOP * h);
     const auto& goblinTexture = *_goblin->texture();
     const double aspect = goblinTexture.width() > 32 ? goblinTexture.width() / goblinTexture.height() : GOBLIN_ASPECT;
     _goblin->setScale(1);
@@ -199,13 +210,41 @@ void TutorialView::updateLayout() {
     const double plainOk = _okButton->textureImage().height();
     _okButton->setScale(plainOk > 0 ? okHeight / plainOk : 1);
     _okButton->setPosition(_textBox->x() + boxWidth - 0.7 * _okButton->width(),
-                           _textBox->y() + boxHeight - 0.6 * _okButton->height());
+                           _textBox->y() + boxHeight - 1.1 * _okButton->height());
     if (_text) {
         _text->setPosition(_textBox->x() + (1 - TEXT_WIDTH) / 2 * boxWidth, _textBox->y() + 0.12 * boxHeight);
     }
     if (!_docked) {
-        _box->setPosition(0, h - goblinHeight);
+        _box->setPosition(0, _bottom - goblinHeight);
     }
+}
+
+engine::Rect TutorialView::restingBar() const {
+    const auto& solos = _hud ? _hud->soloButtons : nullptr;
+    engine::Rect bar{static_cast<double>(viewWidth()), static_cast<double>(viewHeight()), 0, 0};
+    if (!solos || stage() == nullptr) {
+        return bar;
+    }
+    double right = 0;
+    for (const engine::DisplayObject* part : std::initializer_list<const engine::DisplayObject*>{
+             solos->attack.get(), solos->unit1.get(), solos->summonFrame.get(), solos->buffFrame.get()}) {
+        if (part == nullptr || part->stage() == nullptr || part->parent() == nullptr) {
+            continue;
+        }
+        // Where the bar rests, whether or not it has slid away for now.
+        const engine::DisplayObject& layer = *part->parent();
+        const engine::Rect at = part->getBounds(this);
+        const engine::Rect own = layer.getBounds(&layer);
+        const engine::Rect seen = layer.getBounds(this);
+        const double scale = own.width > 0 ? seen.width / own.width : 1;
+        const double x = at.x - layer.x() * scale;
+        const double y = at.y - layer.y() * scale;
+        bar.x = std::min(bar.x, x);
+        bar.y = std::min(bar.y, y);
+        right = std::max(right, x + at.width);
+    }
+    bar.width = std::max(0.0, right - bar.x);
+    return bar;
 }
 
 void TutorialView::showIndex(int index) {
@@ -401,7 +440,7 @@ void TutorialView::dock() {
     _docked = true;
     const double shift = hearth::DeviceUtils::isWidescreen() ? DOCK_SHIFT_WIDE : DOCK_SHIFT;
     const double x = -_textBox->x() - _textBox->width() * shift;
-    const double y = viewHeight() - _textBox->height() / 2 - _textBox->y();
+    const double y = _bottom - _textBox->height() / 2 - _textBox->y();
     engine::tweens().to(this, BOX_DOCK, {{xOf(*_box), x}, {yOf(*_box), y}}, {.ease = engine::Ease::QuadOut});
 }
 

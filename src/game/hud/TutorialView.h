@@ -70,6 +70,8 @@ public:
     std::size_t arrowCount() const;
 
 private:
+    /// The solo panel's bottom bar where it rests, in the view; empty without one.
+    engine::Rect restingBar() const;
     void advance();
     void showText();
     void runActions();
@@ -98,6 +100,8 @@ private:
     int _subIndex = 0;
     int _maxSubIndex = 0;
     int _arrowSize = 0;
+    /// The line the box stands on: the screen's bottom, or the top of the bottom bar.
+    double _bottom = 0;
     bool _isDestroyed = false;
     bool _waitingForSolo = false;
     bool _docked = false;
