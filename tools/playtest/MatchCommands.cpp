@@ -151,18 +151,6 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         });
     });
     registry.addField("tutorial", [] { return game::TutorialManager::isRunning(); });
-    registry.addField("dbgFollower", []() -> nlohmann::json {
-        const auto& hero = game::TownManager::hero();
-        if (!hero || hero->followers.empty()) {
-            return nullptr;
-        }
-        const auto& f = hero->followers.front();
-        return nlohmann::json{{"spawning", f->isSpawning}, {"firing", f->isFiring},
-                              {"canAttack", f->weapon && f->weapon->canAttack()},
-                              {"last", f->weapon ? f->weapon->lastAttackTime : -1},
-                              {"targets", f->targets ? f->targets->size() : 0}, {"cease", game::GameModel::ceaseFire},
-                              {"x", f->body->x}};
-    });
     registry.addField("practiceGoblinHurt", [] { return game::TutorialManager::goblinHurtCount(); });
     registry.addField("practiceGoblinX", []() -> nlohmann::json {
         const auto& goblin = game::TutorialManager::firstGoblin();
