@@ -19,15 +19,11 @@
 namespace screens {
 
 namespace {
-// The sheet: two columns of seven rows, in sheet units; it is then scaled to the view.
-constexpr double ROW_WIDTH = 460;
-constexpr double ROW_HEIGHT = 56;
-constexpr double ROW_GAP = 12;
-constexpr double COLUMN_GAP = 40;
-constexpr double SHEET_MARGIN = 30;
-constexpr double LABEL_SIZE = 24;
-constexpr double KEY_WIDTH = 150;
+// The sheet: two columns of seven rows; it is scaled to the view as a whole.
 constexpr int ROWS_PER_COLUMN = 7;
+constexpr const char* SHEET_PICTURE = "KeyboardBindings";
+constexpr const char* ROW_PICTURE = "KeyBindingRenderer";
+constexpr const char* SELECTED_ROW_PICTURE = "KeyBindingRenderer_selected";
 constexpr std::uint32_t SHEET_COLOR = 0x3E3931;
 constexpr std::uint32_t ROW_COLOR = 0x23221F;
 constexpr std::uint32_t KEY_COLOR = 0xE5D022;
@@ -170,29 +166,77 @@ void KeyBindingsView::init() {
     restoreFocus();
 }
 
+namespace {
+/// The key sheet's picture and the places of its rows, or, without the picture, a plain sheet drawn to match.
+struct SheetLayout {
+    double width;
+    double height;
+    double columnX[2];
+    double firstRowY;
+    double rowStep;
+    double rowWidth;
+    double rowHeight;
+    double labelX;
+    double keyCentreX;
+};
+
+// The drawn sheet's rows lie where the picture's do.
+constexpr SheetLayout SHEET = {1400, 900, {66, 706}, 156, 100, 628, 116, 44, 533};
+constexpr double SHEET_LABEL_SIZE = 36;
+constexpr double KEY_CAP_WIDTH = 150;
+
+std::shared_ptr<engine::Texture> optionalPicture(const char* name) {
+    try {
+        return hearth::Textures::getTexture(name);
+    } catch (const engine::Error&) {
+        return nullptr;
+    }
+}
+}  // namespace
+
 void KeyBindingsView::buildSheet() {
     _sheet = engine::make<engine::Sprite>();
     _sheet->setName("keyboardBindings");
-    const double columnWidth = ROW_WIDTH;
-    const double sheetWidth = 2 * SHEET_MARGIN + 2 * columnWidth + COLUMN_GAP;
-    const double sheetHeight = 2 * SHEET_MARGIN + ROWS_PER_COLUMN * ROW_HEIGHT + (ROWS_PER_COLUMN - 1) * ROW_GAP;
-    _sheet->addChild(engine::make<engine::Quad>(sheetWidth, sheetHeight, SHEET_COLOR));
+    if (auto picture = optionalPicture(SHEET_PICTURE)) {
+        // The places of the rows are the full-size picture's.
+        auto image = engine::make<engine::Image>(std::move(picture));
+        image->setWidth(SHEET.width);
+        image->setHeight(SHEET.height);
+        _sheet->addChild(image);
+    } else {
+        _sheet->addChild(engine::make<engine::Quad>(SHEET.width, SHEET.height, SHEET_COLOR));
+    }
+    _rowPicture = optionalPicture(ROW_PICTURE);
+    _selectedRowPicture = optionalPicture(SELECTED_ROW_PICTURE);
     int index = 0;
     for (const auto& [rowName, action] : ROWS) {
         Row row;
         row.action = action;
         row.row = engine::make<engine::Sprite>();
         row.row->setName(rowName);
-        row.bindingButtonBg = engine::make<engine::Quad>(ROW_WIDTH, ROW_HEIGHT, ROW_COLOR);
+        if (_rowPicture) {
+            auto plate = engine::make<engine::Image>(_rowPicture);
+            plate->setWidth(SHEET.rowWidth);
+            plate->setHeight(SHEET.rowHeight);
+            row.bindingButtonBg = plate;
+        } else {
+            auto plate = engine::make<engine::Quad>(SHEET.rowWidth, SHEET.rowHeight, ROW_COLOR);
+            row.bindingButtonBg = plate;
+        }
         row.bindingButtonBg->setName("bindingButtonBg");
-        row.bindingText = hearth::GpuText::getRegular(ROW_WIDTH - KEY_WIDTH - 20, LABEL_SIZE, 0xFFFFFF,
-                                                      engine::HAlign::Left, engine::VAlign::Center);
-        row.bindingText->setBoxSize(ROW_WIDTH - KEY_WIDTH - 20, ROW_HEIGHT);
-        row.bindingText->setPosition(20, 0);
-        row.keyText = hearth::GpuText::getRegular(KEY_WIDTH, LABEL_SIZE, KEY_COLOR, engine::HAlign::Right,
-                                                  engine::VAlign::Center);
-        row.keyText->setBoxSize(KEY_WIDTH, ROW_HEIGHT);
-        row.keyText->setPosition(ROW_WIDTH - KEY_WIDTH - 20, 0);
+        const double labelWidth = SHEET.keyCentreX - KEY_CAP_WIDTH / 2 - SHEET.labelX;
+        // Dark on the picture's cream plates, light on the drawn dark ones.
+        const std::uint32_t ink = _rowPicture ? game::Colors::TEXT_ALMOST_BLACK : 0xFFFFFF;
+        row.bindingText = hearth::GpuText::getRegular(labelWidth, SHEET_LABEL_SIZE, ink, engine::HAlign::Left,
+                                                      engine::VAlign::Center);
+        row.bindingText->setBoxSize(labelWidth, SHEET.rowHeight);
+        row.bindingText->setPosition(SHEET.labelX, 0);
+        row.keyText = hearth::GpuText::getRegular(KEY_CAP_WIDTH, SHEET_LABEL_SIZE, _rowPicture ? ink : KEY_COLOR,
+                                                  engine::HAlign::Center, engine::VAlign::Center);
+        row.keyText->setWordWrap(false);
+        row.keyText->setShrinkToFit(true);
+        row.keyText->setBoxSize(KEY_CAP_WIDTH, SHEET.rowHeight);
+        row.keyText->setPosition(SHEET.keyCentreX - KEY_CAP_WIDTH / 2, 0);
         // A click anywhere on the row is the row's.
         row.bindingText->setTouchable(false);
         row.keyText->setTouchable(false);
@@ -201,8 +245,7 @@ void KeyBindingsView::buildSheet() {
         row.row->addChild(row.keyText);
         const int column = index / ROWS_PER_COLUMN;
         const int line = index % ROWS_PER_COLUMN;
-        row.row->setPosition(SHEET_MARGIN + column * (columnWidth + COLUMN_GAP),
-                             SHEET_MARGIN + line * (ROW_HEIGHT + ROW_GAP));
+        row.row->setPosition(SHEET.columnX[column], SHEET.firstRowY + line * SHEET.rowStep);
         row.row->touched.add(this, [this, index](engine::TouchEvent& event) {
             if (event.getTouch(_rows[static_cast<std::size_t>(index)].row.get(), engine::TouchPhase::Ended)) {
                 setCurrentBinder(index);
@@ -237,13 +280,21 @@ void KeyBindingsView::updateBinders() {
 
 void KeyBindingsView::setCurrentBinder(int index) {
     if (_current >= 0) {
-        _rows[static_cast<std::size_t>(_current)].bindingButtonBg->setFilter(nullptr);
+        showSelected(_rows[static_cast<std::size_t>(_current)], false);
     }
     _current = index;
     if (_current >= 0) {
-        _rows[static_cast<std::size_t>(_current)].bindingButtonBg->setFilter(
-            std::make_shared<engine::GlowFilter>(GLOW_COLOR, 1, GLOW_BLUR, GLOW_STRENGTH));
+        showSelected(_rows[static_cast<std::size_t>(_current)], true);
     }
+}
+
+void KeyBindingsView::showSelected(Row& row, bool selected) {
+    auto* image = dynamic_cast<engine::Image*>(row.bindingButtonBg.get());
+    if (image != nullptr && _rowPicture && _selectedRowPicture) {
+        image->setTexture(selected ? _selectedRowPicture : _rowPicture);
+    }
+    row.bindingButtonBg->setFilter(
+        selected ? std::make_shared<engine::GlowFilter>(GLOW_COLOR, 1, GLOW_BLUR, GLOW_STRENGTH) : nullptr);
 }
 
 void KeyBindingsView::selectAction(const std::string& action) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
@@ -33,7 +34,7 @@ public:
     struct Row {
         std::string action;
         std::shared_ptr<engine::Sprite> row;
-        std::shared_ptr<engine::Quad> bindingButtonBg;
+        std::shared_ptr<engine::DisplayObject> bindingButtonBg;
         std::shared_ptr<engine::TextField> bindingText;
         std::shared_ptr<engine::TextField> keyText;
     };
@@ -70,6 +71,7 @@ private:
     void buildSheet();
     void updateBinders();
     void setCurrentBinder(int index);
+    void showSelected(Row& row, bool selected);
     void onApplyClicked();
     void onResetClicked();
     void onDiscardClicked();
@@ -81,6 +83,8 @@ private:
     int _current = -1;
     std::shared_ptr<engine::Quad> _underlay;
     std::shared_ptr<engine::Sprite> _sheet;
+    std::shared_ptr<engine::Texture> _rowPicture;
+    std::shared_ptr<engine::Texture> _selectedRowPicture;
     std::shared_ptr<engine::Sprite> _layer;
     std::shared_ptr<hearth::GpuButton> _applyButton;
     std::shared_ptr<hearth::GpuButton> _resetButton;
