@@ -53,7 +53,13 @@ constexpr double DOCK_SHIFT_WIDE = 0.075;
 constexpr double DOCK_SHIFT = 0.1;
 constexpr double ARROW_SIZE = 0.12;    // of the view's width
 constexpr double GOBLIN_ASPECT = 0.8;  // where the picture is missing
-constexpr double MIN_TOP = 0.58;       // the box's top stays below this part of the view's height
+constexpr double MIN_TOP = 0.58;
+constexpr double MIN_GOBLIN = 0.25;
+// With this much of the view's width left of the bar, the box stands beside it, this far from it.
+constexpr double BESIDE_ROOM = 0.45;
+constexpr double BESIDE_GAP = 0.01;
+constexpr double BAR_REGION = 0.5;  // the bottom bar lies below this part of the view's height       // the box's top
+                                    // stays below this part of the view's height
 
 constexpr const char* GOBLIN_TEXTURE = "tutorial/tutorialGoblin";
 constexpr const char* BOX_TEXTURE = "tutorial/textBoxBg";
@@ -180,8 +186,16 @@ void TutorialView::updateLayout() {
     // Where the solo panel's bottom bar would lie under the box, the box stands on the bar instead, so that
     // the cards the arrows point at stay in sight.
     const engine::Rect bar = restingBar();
-    _bottom = bar.width > 0 && bar.x < wholeWidth ? bar.y : h;
-    goblinHeight = std::min(goblinHeight, _bottom - MIN_TOP * h);
+    _bottom = h;
+    if (bar.width > 0 && bar.x < wholeWidth) {
+        if (bar.x >= BESIDE_ROOM * w) {
+            // Room enough beside the bar: the box shrinks to end where the bar begins.
+            goblinHeight *= (bar.x - BESIDE_GAP * w) / wholeWidth;
+        } else {
+            _bottom = bar.y;
+            goblinHeight = std::min(goblinHeight, std::max(MIN_GOBLIN * h, _bottom - MIN_TOP * h));
+        }
+    }
     const auto& goblinTexture = *_goblin->texture();
     const double aspect = goblinTexture.width() > 32 ? goblinTexture.width() / goblinTexture.height() : GOBLIN_ASPECT;
     _goblin->setScale(1);
@@ -239,6 +253,10 @@ engine::Rect TutorialView::restingBar() const {
         const double scale = own.width > 0 ? seen.width / own.width : 1;
         const double x = at.x - layer.x() * scale;
         const double y = at.y - layer.y() * scale;
+        // Only what lies along the bottom: on a touch screen the summon cards stand in a column at the side.
+        if (y < BAR_REGION * viewHeight()) {
+            continue;
+        }
         bar.x = std::min(bar.x, x);
         bar.y = std::min(bar.y, y);
         right = std::max(right, x + at.width);
