@@ -180,6 +180,7 @@ void addGameCommands(Driver& driver, app::Main& main) {
     registry.addField("musicMuted", [] { return game::Sounds::musicGroup().mute(); });
     registry.addField("keyMoveLeft", [] { return game::KeyBindings::getBindings("moveLeft"); });
     registry.addField("keyMoveRight", [] { return game::KeyBindings::getBindings("moveRight"); });
+    registry.addField("keySummon1", [] { return game::KeyBindings::getBindings("summon1"); });
     registry.addCommand("slot", [&host](const Args& args) {
         writeSlot(host, args);
         return true;

@@ -25,6 +25,7 @@
 #include "hearth/Delay.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
+#include "screens/settings/KeyBindingsView.h"
 #include "screens/story/StoryView.h"
 
 namespace screens {
@@ -117,6 +118,7 @@ void MatchScreen::init() {
     _settings->quitClicked.add(this, &MatchScreen::endGame);
     _settings->restartClicked.add(this, &MatchScreen::restartGame);
     _settings->skipTutorialClicked.add(this, &MatchScreen::onSkipTutorial);
+    _settings->bindingsClicked.add(this, &MatchScreen::showKeyBindings);
     // The match ticks only on the display, so it begins when the screen is shown.
     addedToStage.addOnce(this, &MatchScreen::onAddedToStage);
     runningScreen() = std::static_pointer_cast<MatchScreen>(self());
@@ -212,11 +214,33 @@ void MatchScreen::showSettings() {
     _settings->show();
 }
 
+void MatchScreen::showKeyBindings() {
+    if (_keyBindings || !_settings->shown() || _settings->inTransition()) {
+        return;
+    }
+    _keyBindings = engine::make<KeyBindingsView>();
+    _keyBindings->closed.addOnce(this, &MatchScreen::onKeyBindingsClosed);
+    _keyBindings->setSize(viewWidth(), viewHeight());
+    addChild(_keyBindings);
+}
+
+void MatchScreen::onKeyBindingsClosed() {
+    _keyBindings.reset();
+    _settings->restoreFocus();
+}
+
+void MatchScreen::closeKeyBindings() {
+    if (auto sheet = std::move(_keyBindings)) {
+        sheet->close();
+    }
+}
+
 void MatchScreen::onResumeRequested() {
     _settings->resume();
 }
 
 void MatchScreen::resumeGame() {
+    closeKeyBindings();
     if (_game) {
         _game->pause(false);
     }
@@ -311,6 +335,7 @@ void MatchScreen::endGame() {
 }
 
 void MatchScreen::killGame() {
+    closeKeyBindings();
     GameModel::flushGold();
     if (_game && !_statsLogged) {
         GameModel::logGameStats();
@@ -338,6 +363,11 @@ void MatchScreen::closeRunningMatch() {
 bool MatchScreen::goBack() {
     if (game::Game::game == nullptr || !_game) {
         return false;
+    }
+    // Back on the key sheet leaves it, unsaved, for the dialog under it.
+    if (_keyBindings) {
+        closeKeyBindings();
+        return true;
     }
     if (!_game->isPaused && !_game->isEnding) {
         _game->settingsClicked.dispatch();

@@ -20,6 +20,7 @@ class RiffwardenGame;
 
 namespace screens {
 
+class KeyBindingsView;
 class StoryView;
 
 class MatchScreen final : public hearth::SizableGpuView {
@@ -68,6 +69,9 @@ public:
 private:
     void onAddedToStage();
     void showStoryFirst();
+    void showKeyBindings();
+    void onKeyBindingsClosed();
+    void closeKeyBindings();
     void onStoryCompleted();
     void showSettings();
     void resumeGame();
@@ -86,6 +90,8 @@ private:
     std::shared_ptr<game::PauseDialog> _settings;
     std::shared_ptr<game::RiffwardenGame> _game;
     std::shared_ptr<StoryView> _story;
+    /// The key sheet over the pause dialog while it is open.
+    std::shared_ptr<KeyBindingsView> _keyBindings;
     /// The match's stats went into the slot's (at its game over).
     bool _statsLogged = false;
     bool _gameOver = false;

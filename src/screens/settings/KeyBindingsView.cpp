@@ -104,12 +104,18 @@ const std::map<int, std::string>& keyNames() {
     return names;
 }
 
-std::shared_ptr<engine::Texture> buttonTexture(const std::string& name, std::uint32_t color) {
-    try {
-        return hearth::Textures::getTexture(name);
-    } catch (const engine::Error&) {
-        return hearth::Textures::getColor(color);
+/// The wide button of that name; over a match, where the title's pictures are not loaded, the pause dialog's
+/// plaque of that colour; else a plain swatch.
+std::shared_ptr<engine::Texture> buttonTexture(const std::string& name, const std::string& matchName,
+                                               std::uint32_t color) {
+    for (const std::string& candidate : {name, matchName}) {
+        try {
+            return hearth::Textures::getTexture(candidate);
+        } catch (const engine::Error&) {
+            continue;
+        }
     }
+    return hearth::Textures::getColor(color);
 }
 }  // namespace
 
@@ -184,6 +190,7 @@ struct SheetLayout {
 constexpr SheetLayout SHEET = {1400, 900, {66, 706}, 156, 100, 628, 116, 44, 533};
 constexpr double SHEET_LABEL_SIZE = 36;
 constexpr double KEY_CAP_WIDTH = 150;
+constexpr double PLATE_INSET = 10;
 
 std::shared_ptr<engine::Texture> optionalPicture(const char* name) {
     try {
@@ -220,7 +227,10 @@ void KeyBindingsView::buildSheet() {
             plate->setHeight(SHEET.rowHeight);
             row.bindingButtonBg = plate;
         } else {
-            auto plate = engine::make<engine::Quad>(SHEET.rowWidth, SHEET.rowHeight, ROW_COLOR);
+            // A plate of the sheet's own row height, with the gap between rows kept.
+            auto plate = engine::make<engine::Quad>(SHEET.rowWidth - 2 * PLATE_INSET, SHEET.rowStep - 2 * PLATE_INSET,
+                                                    ROW_COLOR);
+            plate->setPosition(PLATE_INSET, (SHEET.rowHeight - plate->quadHeight()) / 2);
             row.bindingButtonBg = plate;
         }
         row.bindingButtonBg->setName("bindingButtonBg");
@@ -260,8 +270,11 @@ void KeyBindingsView::buildSheet() {
 
 std::shared_ptr<hearth::GpuButton> KeyBindingsView::makeButton(const std::string& texture, const std::string& key,
                                                                const std::string& name) {
-    const std::uint32_t swatch = name == "applyButton" ? 0x619D44 : name == "discardButton" ? 0xC63030 : 0x8A8A8A;
-    auto button = engine::make<hearth::GpuButton>(buttonTexture(texture, swatch),
+    const bool apply = name == "applyButton";
+    const bool discard = name == "discardButton";
+    const std::uint32_t swatch = apply ? 0x619D44 : discard ? 0xC63030 : 0x8A8A8A;
+    const std::string plaque = apply ? "hud/ButtonBgGreen" : discard ? "hud/ButtonBgRed" : "hud/ButtonBgGrey";
+    auto button = engine::make<hearth::GpuButton>(buttonTexture(texture, plaque, swatch),
                                                   hearth::toUpperCase(hearth::Strings::getString(key)));
     button->setName(name);
     button->setFontName(hearth::GpuText::regularFontName());
