@@ -319,6 +319,8 @@ void TutorialView::advance() {
 
 void TutorialView::showText() {
     if (_text) {
+        // Its fade may still run; it goes with the text.
+        engine::tweens().cancelTarget(_text.get());
         _text->removeFromParent();
     }
     _currentText = _steps[static_cast<std::size_t>(_index)][static_cast<std::size_t>(_subIndex)];
@@ -485,6 +487,9 @@ void TutorialView::addArrow(double x, double y, double angleDegrees) {
 }
 
 void TutorialView::removeArrows() {
+    for (const auto& arrow : _arrowLayer->children()) {
+        engine::tweens().cancelTarget(arrow.get());
+    }
     _arrowLayer->removeChildren();
 }
 
@@ -508,6 +513,10 @@ void TutorialView::destroy() {
         _okButton->triggered.remove(this, &TutorialView::onOkClicked);
     }
     _hud = nullptr;
+    if (_text) {
+        engine::tweens().cancelTarget(_text.get());
+    }
+    engine::tweens().cancelOwner(this);
     removeChildren();
     removeFromParent();
     hearth::SizableGpuView::destroy();

@@ -165,6 +165,8 @@ void StoryView::showEndButton() {
     addChild(_endButton);
     engine::tweens().to(this, END_BUTTON_SLIDE, {{yOf(*_endButton), restY}}, {.ease = engine::Ease::BackOut});
     _nextButton->triggered.remove(this, &StoryView::onNextClicked);
+    // Its slide into view may still run; it goes with the button.
+    engine::tweens().cancelTarget(_nextButton.get());
     _nextButton->removeFromParent();
     _nextButton = _endButton;
     _nextButton->triggered.add(this, &StoryView::onNextClicked);
