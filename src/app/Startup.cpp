@@ -27,8 +27,10 @@
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
+#include "screens/settings/KeyBindingsView.h"
 #include "screens/shop/ShopScreen.h"
 #include "screens/title/TitleLinks.h"
+#include "screens/story/BaseStorySlide.h"
 #include "screens/title/TitleScreen.h"
 
 namespace app {
@@ -185,6 +187,10 @@ void Startup::step2() {
     views.desktop = hearth::DeviceUtils::onDesktop();
     views.android = hearth::DeviceUtils::onAndroid();
     hearth::ViewManager::init(views);
+    // The key bindings view hears a pressed key before the menus and the match do.
+    screens::KeyBindingsView::keyboard = &s.options.host->keyboard();
+    // The story's comic clips play on the display's clock, which every screen change clears.
+    screens::BaseStorySlide::animations = &s.options.app->animation();
     engine::log("[Startup] Init Particles @ {}", sinceLaunch());
     if (pieces.initParticles) {
         essential("Loading the particle systems",

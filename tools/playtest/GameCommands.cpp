@@ -7,14 +7,18 @@
 #include "app/GameData.h"
 #include "app/Main.h"
 #include "app/Startup.h"
+#include "game/controls/KeyBindings.h"
+#include "game/core/Sounds.h"
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
+#include "game/model/SaveData.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/locale/Strings.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
+#include "screens/settings/DesktopSettingsView.h"
 #include "screens/shop/ShopScreen.h"
 #include "screens/title/SaveSlots.h"
 #include "screens/title/TitleScreen.h"
@@ -125,8 +129,8 @@ nlohmann::json screenName() {
     if (dynamic_cast<screens::ShopScreen*>(view.get()) != nullptr) {
         return "shop";
     }
-    if (dynamic_cast<screens::MatchScreen*>(view.get()) != nullptr) {
-        return "match";
+    if (auto* match = dynamic_cast<screens::MatchScreen*>(view.get())) {
+        return match->story() ? "story" : "match";
     }
     return "other";
 }
@@ -252,6 +256,33 @@ void addGameCommands(Driver& driver, app::Main& main) {
     registry.addField("booted", [] { return app::Startup::isCompleted(); });
     registry.addField("device", [] { return hearth::DeviceUtils::deviceName(); });
     registry.addField("language", [] { return hearth::Strings::currentLocale(); });
+    // The desktop settings over the current screen, opened as the title's Settings opens them.
+    registry.addCommand("settings", [](const Args& args) {
+        const auto& view = hearth::ViewManager::currentView();
+        if (!args.empty() || !view) {
+            return false;
+        }
+        auto settings = engine::make<screens::DesktopSettingsView>();
+        settings->setSize(view->viewWidth(), view->viewHeight());
+        view->addChild(settings);
+        return true;
+    });
+    registry.addField("windowSize", []() -> nlohmann::json {
+        const auto& saves = game::GameModel::gameSaves;
+        return saves ? nlohmann::json(saves->currentWindowSize) : nlohmann::json(nullptr);
+    });
+    registry.addField("muteMusic", []() -> nlohmann::json {
+        const auto& saves = game::GameModel::gameSaves;
+        return saves ? nlohmann::json(saves->muteMusic) : nlohmann::json(nullptr);
+    });
+    registry.addField("muteFx", []() -> nlohmann::json {
+        const auto& saves = game::GameModel::gameSaves;
+        return saves ? nlohmann::json(saves->muteFx) : nlohmann::json(nullptr);
+    });
+    registry.addField("musicMuted", [] { return game::Sounds::musicGroup().mute(); });
+    registry.addField("keyMoveLeft", [] { return game::KeyBindings::getBindings("moveLeft"); });
+    registry.addField("keyMoveRight", [] { return game::KeyBindings::getBindings("moveRight"); });
+    registry.addField("keySummon1", [] { return game::KeyBindings::getBindings("summon1"); });
     registry.addCommand("slot", [&host](const Args& args) {
         writeSlot(host, args);
         return true;

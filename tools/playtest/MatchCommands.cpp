@@ -4,23 +4,30 @@
 
 #include "Driver.h"
 #include "app/Main.h"
+#include "game/core/Body.h"
 #include "game/core/Entity.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
+#include "game/core/Weapon.h"
 #include "game/dialogs/PauseDialog.h"
+#include "game/hud/TutorialView.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
+#include "game/modes/TutorialManager.h"
 #include "game/modes/WaveManager.h"
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
+#include "game/town/TreasureChest.h"
+#include "game/units/BaseUnit.h"
 #include "game/units/hero/Player.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
 #include "screens/match/MatchScreen.h"
 #include "screens/shop/ShopScreen.h"
+#include "screens/story/StoryView.h"
 
 namespace playtest {
 
@@ -53,6 +60,8 @@ void runUntil(Driver& driver, const char* what, Done done) {
 }
 
 bool goToMatch(Driver& driver, const Args& args) {
+    // `match normal story`: the match of a new slot, with the story first.
+    const bool story = args.size() == 2 && args[1] == "story";
     if (args.empty() || args.size() > 2) {
         return false;
     }
@@ -60,7 +69,7 @@ bool goToMatch(Driver& driver, const Args& args) {
     if (mode != game::GameMode::NORMAL && mode != game::GameMode::SURVIVAL && mode != game::GameMode::ENDLESS) {
         return false;
     }
-    if (args.size() == 2) {
+    if (args.size() == 2 && !story) {
         int wave = 0;
         const auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), wave);
         if (error != std::errc() || end != args[1].data() + args[1].size()) {
@@ -73,7 +82,7 @@ bool goToMatch(Driver& driver, const Args& args) {
         screen->endGame();
         runUntil(driver, "the shop", [] { return matchScreen() == nullptr && !screens::SceneLoader::isLoading(); });
     }
-    screens::SceneLoader::loadGame(mode);
+    screens::SceneLoader::loadGame(mode, story);
     runUntil(driver, "the match", [] { return matchScreen() != nullptr && !screens::SceneLoader::isLoading(); });
     return true;
 }
@@ -159,6 +168,49 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         return ofMatch([](const game::RiffwardenGame&) {
             return game::TownManager::enemies ? game::TownManager::enemies->size() : 0;
         });
+    });
+    registry.addField("tutorial", [] { return game::TutorialManager::isRunning(); });
+    registry.addField("practiceGoblinHurt", [] { return game::TutorialManager::goblinHurtCount(); });
+    registry.addField("practiceGoblinX", []() -> nlohmann::json {
+        const auto& goblin = game::TutorialManager::firstGoblin();
+        if (!goblin || !goblin->body) {
+            return nullptr;
+        }
+        return goblin->body->x;
+    });
+    registry.addField("tutorialStep", []() -> nlohmann::json {
+        const auto& view = game::TutorialManager::view();
+        if (!view) {
+            return nullptr;
+        }
+        return view->index();
+    });
+    registry.addField("tutorialText", []() -> nlohmann::json {
+        const auto& view = game::TutorialManager::view();
+        if (!view) {
+            return nullptr;
+        }
+        return view->subIndex();
+    });
+    // The first chest still standing, from the hero: where the keys have to walk the bard.
+    auto chestFromHero = [](bool across) -> nlohmann::json {
+        const auto& hero = game::TownManager::hero();
+        const auto& chests = game::TownManager::treasureChestList;
+        if (!hero || !hero->body || chests.empty() || !chests.front()->body) {
+            return nullptr;
+        }
+        const game::Body& chest = *chests.front()->body;
+        return across ? chest.midX() - hero->body->midX() : chest.midY() - hero->body->midY();
+    };
+    registry.addField("chests", [] { return game::TownManager::treasureChestList.size(); });
+    registry.addField("chestDx", [chestFromHero] { return chestFromHero(true); });
+    registry.addField("chestDy", [chestFromHero] { return chestFromHero(false); });
+    registry.addField("storySlide", []() -> nlohmann::json {
+        const screens::MatchScreen* screen = matchScreen();
+        if (screen == nullptr || !screen->story()) {
+            return nullptr;
+        }
+        return screen->story()->currentSlide() ? screen->story()->currentIndex() : -1;
     });
     registry.addField("wave", [] {
         return ofMatch([](const game::RiffwardenGame&) { return game::WaveManager::currentWaveIndex(); });

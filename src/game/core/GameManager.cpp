@@ -24,6 +24,7 @@
 #include "game/model/PowerSolo.h"
 #include "game/model/ShopItemData.h"
 #include "game/model/WaveStats.h"
+#include "game/modes/TutorialManager.h"
 #include "game/modes/WaveManager.h"
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
@@ -113,12 +114,12 @@ void GameManager::start() {
 
     if (Game::mode == GameMode::NORMAL) {
         WaveManager::waveComplete.add(this, &GameManager::onWaveCompleted);
-        // The town is played without its scripted lessons: a slot whose tutorial is not done meets the waves as
-        // one that has finished it.
+        // A slot's first campaign match walks the player through the tutorial, which starts the waves at its end.
         if (!GameModel::isTutorialComplete() && !GameModel::isSaveInsane()) {
-            engine::log("[GameManager] The tutorial is not done; the waves start without it.");
+            TutorialManager::start(_game);
+        } else {
+            WaveManager::start();
         }
-        WaveManager::start();
     } else {
         Sounds::setMusicLevel(engine::random().nextInt(2) == 0 ? 3 : 4);
         if (Game::mode == GameMode::SURVIVAL && TownManager::buildings && TownManager::buildings->townCenter) {
@@ -434,6 +435,7 @@ void GameManager::destroy() {
     _game = nullptr;
     _summonSoloStack.clear();
     showOgreShareScreen.removeAll();
+    TutorialManager::destroy();
     TownManager::destroy();
     WaveManager::destroy();
     // Wall timers of the wave map and its riff end here.

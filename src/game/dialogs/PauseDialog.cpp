@@ -126,6 +126,7 @@ void PauseDialog::init() {
         _bindingsButton = makeRow("LBL_KEY_BINDINGS", "bindingsButton", true);
         _bindingsButton->setEnabled(true);
         _bindingsButton->setOnText(hearth::toUpperCase(hearth::Strings::getString("BTN_EDIT")));
+        _bindingsButton->toggled.add(this, [this] { bindingsClicked.dispatch(); });
     } else {
         _rateAppButton = makeRow("LBL_RATE_APP", "rateAppButton", true);
         _rateAppButton->setEnabled(true);
@@ -139,6 +140,13 @@ void PauseDialog::init() {
     _rollOver = engine::make<hearth::RollOverHandler>();
     updateFocusOrder();
     setVisible(false);
+}
+
+void PauseDialog::restoreFocus(bool selectDefault) {
+    hearth::FocusLink::setTargets(_focusTargets);
+    if (selectDefault) {
+        hearth::FocusLink::setFocus(_resumeButton.get());
+    }
 }
 
 void PauseDialog::updateFocusOrder() {

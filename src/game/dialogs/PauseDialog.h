@@ -60,6 +60,8 @@ public:
     void hide();
     /// As pressing Resume; ignored while it slides.
     void resume();
+    /// The dialog's controls take the focus again, as when a view over it closes; with `selectDefault`, Resume.
+    void restoreFocus(bool selectDefault = false) override;
 
     /// From the start of a show or a hide until its slide ends.
     bool inTransition() const { return _inTransition; }
@@ -69,6 +71,8 @@ public:
     engine::Signal<> resumeClicked;
     engine::Signal<> restartClicked;
     engine::Signal<> skipTutorialClicked;
+    /// The key bindings row: the host opens the key sheet over the dialog.
+    engine::Signal<> bindingsClicked;
 
     const std::shared_ptr<hearth::GpuButton>& quitButton() const { return _quitButton; }
     const std::shared_ptr<hearth::GpuButton>& restartButton() const { return _restartButton; }

@@ -17,6 +17,7 @@
 #include "game/hud/MiniMap.h"
 #include "game/hud/SoloButtons.h"
 #include "game/hud/SunOverlay.h"
+#include "game/hud/TutorialView.h"
 #include "game/hud/WaveMap.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
@@ -191,8 +192,22 @@ void GameHud::buildWaveMap() {
     waveMap->visitShopClicked.add(this, [this] { exitGameClicked.dispatch(); });
 }
 
+std::shared_ptr<TutorialView> GameHud::showTutorial() {
+    if (tutorial) {
+        tutorial->destroy();
+    }
+    tutorial = engine::make<TutorialView>(this);
+    tutorial->setSize(Game::width, Game::height);
+    _layer->addChild(tutorial);
+    return tutorial;
+}
+
 void GameHud::destroy() {
     _game = nullptr;
+    if (tutorial) {
+        tutorial->destroy();
+        tutorial.reset();
+    }
     if (_instance == this) {
         _instance = nullptr;
     }

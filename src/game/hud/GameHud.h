@@ -28,6 +28,7 @@ class Game;
 class GameInputs;
 class SoloButtons;
 class SunOverlay;
+class TutorialView;
 class WaveMap;
 
 class GameHud : public engine::Object {
@@ -56,6 +57,8 @@ public:
     void hideButtons(bool value);
     void showGameOverPanels();
     void highlightNotes(bool value);
+    /// Opens the tutorial's box over the HUD, at the screen's size, and gives it.
+    std::shared_ptr<TutorialView> showTutorial();
     void setShowUnderlay(bool value);
     /// Never set during a match.
     bool isOverlayOpen() const { return false; }
@@ -70,6 +73,8 @@ public:
     std::shared_ptr<hearth::GpuButton> settingsButton;
     std::shared_ptr<AbstractScoreboard> scoreboard;
     std::shared_ptr<WaveMap> waveMap;
+    /// The tutorial's box while the tutorial runs.
+    std::shared_ptr<TutorialView> tutorial;
 
     /// Try Again on the wave map or a game-over panel.
     engine::Signal<> restartGameClicked;

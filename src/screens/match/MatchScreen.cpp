@@ -20,11 +20,14 @@
 #include "game/model/SaveData.h"
 #include "game/model/SaveGameData.h"
 #include "game/model/WaveStats.h"
+#include "game/modes/TutorialManager.h"
 #include "game/services/Analytics.h"
 #include "hearth/Delay.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
 #include "screens/match/VictoryView.h"
+#include "screens/settings/KeyBindingsView.h"
+#include "screens/story/StoryView.h"
 
 namespace screens {
 
@@ -116,6 +119,7 @@ void MatchScreen::init() {
     _settings->quitClicked.add(this, &MatchScreen::endGame);
     _settings->restartClicked.add(this, &MatchScreen::restartGame);
     _settings->skipTutorialClicked.add(this, &MatchScreen::onSkipTutorial);
+    _settings->bindingsClicked.add(this, &MatchScreen::showKeyBindings);
     // The match ticks only on the display, so it begins when the screen is shown.
     addedToStage.addOnce(this, &MatchScreen::onAddedToStage);
     runningScreen() = std::static_pointer_cast<MatchScreen>(self());
@@ -130,9 +134,32 @@ void MatchScreen::updateLayout() {
     if (_victoryView) {
         _victoryView->setSize(viewWidth(), viewHeight());
     }
+    if (_story) {
+        _story->setSize(viewWidth(), viewHeight());
+    }
 }
 
 void MatchScreen::onAddedToStage() {
+    if (_showStory) {
+        showStoryFirst();
+    } else if (!_game) {
+        startGame();
+    }
+}
+
+void MatchScreen::showStoryFirst() {
+    _story = engine::make<StoryView>();
+    _story->completed.addOnce(this, &MatchScreen::onStoryCompleted);
+    _story->setSize(viewWidth(), viewHeight());
+    _story->transitionIn();
+    addChild(_story);
+}
+
+void MatchScreen::onStoryCompleted() {
+    if (auto story = std::move(_story)) {
+        story->destroy();
+        engine::retire(std::move(story));
+    }
     if (!_game) {
         startGame();
     }
@@ -191,18 +218,44 @@ void MatchScreen::showSettings() {
     _settings->show();
 }
 
+void MatchScreen::showKeyBindings() {
+    if (_keyBindings || !_settings->shown() || _settings->inTransition()) {
+        return;
+    }
+    _keyBindings = engine::make<KeyBindingsView>();
+    _keyBindings->closed.addOnce(this, &MatchScreen::onKeyBindingsClosed);
+    _keyBindings->setSize(viewWidth(), viewHeight());
+    addChild(_keyBindings);
+}
+
+void MatchScreen::onKeyBindingsClosed() {
+    _keyBindings.reset();
+    _settings->restoreFocus();
+}
+
+void MatchScreen::closeKeyBindings() {
+    if (auto sheet = std::move(_keyBindings)) {
+        sheet->close();
+    }
+}
+
 void MatchScreen::onResumeRequested() {
     _settings->resume();
 }
 
 void MatchScreen::resumeGame() {
+    closeKeyBindings();
     if (_game) {
         _game->pause(false);
     }
 }
 
 void MatchScreen::onSkipTutorial() {
-    GameModel::completeTutorial();
+    if (game::TutorialManager::isRunning()) {
+        game::TutorialManager::endTutorial();
+    } else {
+        GameModel::completeTutorial();
+    }
     resumeGame();
 }
 
@@ -310,6 +363,7 @@ void MatchScreen::endGame() {
 }
 
 void MatchScreen::killGame() {
+    closeKeyBindings();
     GameModel::flushGold();
     if (_game && !_statsLogged) {
         GameModel::logGameStats();
@@ -338,6 +392,11 @@ bool MatchScreen::goBack() {
     if (game::Game::game == nullptr || !_game) {
         return false;
     }
+    // Back on the key sheet leaves it, unsaved, for the dialog under it.
+    if (_keyBindings) {
+        closeKeyBindings();
+        return true;
+    }
     if (!_game->isPaused && !_game->isEnding) {
         _game->settingsClicked.dispatch();
         return true;
@@ -358,6 +417,9 @@ void MatchScreen::destroy() {
     }
     _game.reset();
     removeVictoryView();
+    if (auto story = std::move(_story)) {
+        story->destroy();
+    }
     if (_settings) {
         _settings->destroy();
     }

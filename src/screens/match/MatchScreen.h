@@ -21,6 +21,8 @@ class RiffwardenGame;
 namespace screens {
 
 class VictoryView;
+class KeyBindingsView;
+class StoryView;
 
 class MatchScreen final : public hearth::SizableGpuView {
 public:
@@ -64,9 +66,16 @@ public:
     const std::shared_ptr<VictoryView>& victoryView() const { return _victoryView; }
     /// Closing the application tears a running match down as quitting does.
     static void closeRunningMatch();
+    /// The story shown before the match of a new slot; null when none is shown.
+    const std::shared_ptr<StoryView>& story() const { return _story; }
 
 private:
     void onAddedToStage();
+    void showStoryFirst();
+    void showKeyBindings();
+    void onKeyBindingsClosed();
+    void closeKeyBindings();
+    void onStoryCompleted();
     void showSettings();
     void resumeGame();
     void onResumeRequested();
@@ -86,6 +95,9 @@ private:
     std::shared_ptr<game::PauseDialog> _settings;
     std::shared_ptr<game::RiffwardenGame> _game;
     std::shared_ptr<VictoryView> _victoryView;
+    std::shared_ptr<StoryView> _story;
+    /// The key sheet over the pause dialog while it is open.
+    std::shared_ptr<KeyBindingsView> _keyBindings;
     /// The match's stats went into the slot's (at its game over).
     bool _statsLogged = false;
     bool _gameOver = false;

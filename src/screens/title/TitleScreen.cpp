@@ -56,7 +56,7 @@ void TitleScreen::updateLayout() {
     _bg->setScaleX(viewWidth());
     _bg->setScaleY(viewHeight());
     for (const auto& view : std::initializer_list<hearth::SizableGpuView*>{_titleScreen.get(), _creditsView.get(),
-                                                                           _settings.view.get(), _profiles.get()}) {
+                                                                           _settings.get(), _profiles.get()}) {
         if (view != nullptr) {
             view->setSize(viewWidth(), viewHeight());
         }
@@ -179,22 +179,14 @@ void TitleScreen::onCreditsClicked() {
 }
 
 void TitleScreen::onSettingsClicked() {
-    if (!makeSettings) {
-        engine::log("[TitleScreen] This build has no settings view");
-        return;
-    }
     if (settingsShown()) {
-        if (_settings.closing != nullptr) {
-            _settings.closing->removeAll();
-        }
-        _settings.view->removeFromParent();
+        _settings->closing.removeAll();
+        _settings->removeFromParent();
     }
-    _settings = makeSettings();
-    _settings.view->setSize(viewWidth(), viewHeight());
-    addChild(_settings.view);
-    if (_settings.closing != nullptr) {
-        _settings.closing->addOnce(this, &TitleScreen::onSettingsClosed);
-    }
+    _settings = engine::make<DesktopSettingsView>();
+    _settings->setSize(viewWidth(), viewHeight());
+    addChild(_settings);
+    _settings->closing.addOnce(this, &TitleScreen::onSettingsClosed);
 }
 
 void TitleScreen::onSettingsClosed() {
@@ -207,9 +199,7 @@ void TitleScreen::onSettingsClosed() {
 
 void TitleScreen::toggleSettings() {
     if (settingsShown()) {
-        if (_settings.close) {
-            _settings.close();
-        }
+        _settings->close();
     } else {
         onSettingsClicked();
     }

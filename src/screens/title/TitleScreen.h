@@ -12,6 +12,7 @@
 #include "hearth/views/SizableGpuView.h"
 #include "screens/title/CreditsView.h"
 #include "screens/title/ProfilesDialog.h"
+#include "screens/settings/DesktopSettingsView.h"
 #include "screens/title/TitleScreenView.h"
 
 namespace screens {
@@ -21,17 +22,6 @@ public:
     static constexpr std::uint32_t BACKDROP = 0x121219;
     static constexpr engine::Ms BACKDROP_FADE{1000};
     static constexpr double MUSIC_VOLUME = 0.7;
-
-    /// The desktop settings, which live in their own folder of screens: what the title needs of one.
-    struct SettingsOverlay {
-        std::shared_ptr<hearth::SizableGpuView> view;
-        /// Dispatched when the settings have closed.
-        engine::Signal<>* closing = nullptr;
-        /// Sends them away as their own Back would.
-        std::function<void()> close;
-    };
-    /// Builds the settings view; the start-up sets it where this build has one.
-    static inline std::function<SettingsOverlay()> makeSettings;
 
     explicit TitleScreen(bool skipToShop = false) : _skipToShop(skipToShop) { destroyMe = true; }
     void init() override;
@@ -50,7 +40,7 @@ public:
     const std::shared_ptr<ProfilesDialog>& profiles() const { return _profiles; }
     /// Null until first opened; it is kept afterwards.
     const std::shared_ptr<CreditsView>& creditsView() const { return _creditsView; }
-    bool settingsShown() const { return _settings.view && _settings.view->parent() != nullptr; }
+    bool settingsShown() const { return _settings && _settings->parent() != nullptr; }
     bool creditsShown() const { return _creditsView && _creditsView->shown(); }
     bool isTransitioning() const { return _isTransitioning; }
 
@@ -71,7 +61,7 @@ private:
     std::shared_ptr<engine::Quad> _bg;
     std::shared_ptr<TitleScreenView> _titleScreen;
     std::shared_ptr<ProfilesDialog> _profiles;
-    SettingsOverlay _settings;
+    std::shared_ptr<DesktopSettingsView> _settings;
     std::shared_ptr<CreditsView> _creditsView;
     bool _isTransitioning = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A whole match of the campaign on a 1280 x 720 desktop stage: the baked atlases, clips, particles and strings of
-// the application folder, the shipped data and a fresh slot whose tutorial is done, on the test host's clock. Each
-// test ends with the match torn down, the turn's memory released and no entity or game-time call left.
+// the application folder, the shipped data and a fresh slot whose tutorial is done (unless a test says otherwise),
+// on the test host's clock. Each test ends with the match torn down, the turn's memory released and no entity or
+// game-time call left.
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ protected:
         GameModel::loadSaves(false);
         auto slot = std::make_shared<SaveGameData>();
         slot->initLockedUnits();
-        slot->tutorialCompleted = true;
+        slot->tutorialCompleted = tutorialDone();
         GameModel::gameSaves->slot1 = slot;
         GameModel::setCurrentSave(slot);
         GameModel::selectedWave = firstWave();
@@ -112,6 +113,8 @@ protected:
 
     /// The wave the match starts at.
     virtual int firstWave() const { return 0; }
+    /// A slot that has not done the tutorial meets it in its first match.
+    virtual bool tutorialDone() const { return true; }
 
     void settleUntil(const bool& done) {
         for (int turn = 0; turn < 100 && !done; ++turn) {
