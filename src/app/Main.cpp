@@ -19,6 +19,7 @@
 #include "hearth/device/RuntimeUtils.h"
 #include "hearth/input/KeyManager.h"
 #include "hearth/textures/Textures.h"
+#include "hearth/views/DialogManager.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/match/MatchScreen.h"
 
@@ -72,6 +73,7 @@ void Main::init() {
         // Layouts read the stage's sides from the device facts: they follow every new size of the window.
         hearth::DeviceUtils::resize(engine::toInt32(app.stage().stageWidth()),
                                     engine::toInt32(app.stage().stageHeight()));
+        hearth::DialogManager::stageResized();
     };
     // The sounds and analytics follow the window's own focus; the store's overlay reaches only the handlers here.
     app.onFocus = [this](bool focused) {

@@ -8,6 +8,7 @@
 #include "engine/display/ButtonBase.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/display/touch/TouchEvent.h"
 
 namespace hearth {
 namespace {
@@ -44,13 +45,38 @@ struct State {
     int width = 0;
     int height = 0;
     bool lockModal = false;
-    // Owns the cancel listeners.
+    // Owns the cancel listeners and the root's press listener.
     std::shared_ptr<engine::Object> owner;
+    bool holdingPresses = false;
 };
 
 State& state() {
     static State instance;
     return instance;
+}
+
+/// While a dialog is open, a press that the dialogs have had goes no further than the root.
+void holdPress(engine::TouchEvent& event) {
+    for (const engine::Touch* touch : event.touches()) {
+        if (touch->phase == engine::TouchPhase::Began) {
+            engine::log("HUD CLICKED");
+            event.stopPropagation();
+            return;
+        }
+    }
+}
+
+void holdPresses(bool hold) {
+    State& s = state();
+    if (hold == s.holdingPresses || s.root == nullptr) {
+        return;
+    }
+    s.holdingPresses = hold;
+    if (hold) {
+        s.root->touched.add(s.owner.get(), holdPress);
+    } else {
+        s.root->touched.removeOwner(s.owner.get());
+    }
 }
 
 DialogData* find(const engine::DisplayObject* dialog) {
@@ -66,6 +92,7 @@ DialogData* find(const engine::DisplayObject* dialog) {
 
 void DialogManager::init(engine::DisplayObjectContainer& root) {
     State& s = state();
+    holdPresses(false);
     s.root = &root;
     s.open.clear();
     s.owner = engine::make<engine::Object>();
@@ -75,6 +102,15 @@ void DialogManager::init(engine::DisplayObjectContainer& root) {
         s.width = static_cast<int>(engine::toInt(stage->stageWidth()));
         s.height = static_cast<int>(engine::toInt(stage->stageHeight()));
     }
+}
+
+void DialogManager::stageResized() {
+    const State& s = state();
+    if (s.root == nullptr || s.root->stage() == nullptr) {
+        return;
+    }
+    const engine::Stage& stage = *s.root->stage();
+    setSize(static_cast<int>(engine::toInt(stage.stageWidth())), static_cast<int>(engine::toInt(stage.stageHeight())));
 }
 
 engine::DisplayObject* DialogManager::currentDialog() {
@@ -110,6 +146,7 @@ std::shared_ptr<engine::DisplayObject> DialogManager::addDialog(std::shared_ptr<
     if (removeExisting) {
         removeDialogs();
     }
+    holdPresses(true);
     s.lockModal = lock;
     if (!dialog) {
         engine::log("[DialogManager] Error: Unable to find dialog for type: none");
@@ -150,6 +187,9 @@ void DialogManager::removeDialog(engine::DisplayObject* dialog) {
     }
     if (data.underlay && data.underlay->parent() == s.root) {
         data.underlay->removeFromParent();
+    }
+    if (s.open.empty()) {
+        holdPresses(false);
     }
     if (data.closeCallback) {
         data.closeCallback();
