@@ -40,7 +40,8 @@ struct DialogData {
 };
 
 struct State {
-    engine::DisplayObjectContainer* root = nullptr;
+    // Held weakly: the root may go with its stage before a new boot gives another.
+    std::weak_ptr<engine::DisplayObjectContainer> root;
     std::vector<DialogData> open;
     int width = 0;
     int height = 0;
@@ -68,14 +69,15 @@ void holdPress(engine::TouchEvent& event) {
 
 void holdPresses(bool hold) {
     State& s = state();
-    if (hold == s.holdingPresses || s.root == nullptr) {
+    const auto root = s.root.lock();
+    if (hold == s.holdingPresses || !root) {
         return;
     }
     s.holdingPresses = hold;
     if (hold) {
-        s.root->touched.add(s.owner.get(), holdPress);
+        root->touched.add(s.owner.get(), holdPress);
     } else {
-        s.root->touched.removeOwner(s.owner.get());
+        root->touched.removeOwner(s.owner.get());
     }
 }
 
@@ -93,7 +95,8 @@ DialogData* find(const engine::DisplayObject* dialog) {
 void DialogManager::init(engine::DisplayObjectContainer& root) {
     State& s = state();
     holdPresses(false);
-    s.root = &root;
+    s.holdingPresses = false;
+    s.root = std::static_pointer_cast<engine::DisplayObjectContainer>(root.shared_from_this());
     s.open.clear();
     s.owner = engine::make<engine::Object>();
     s.width = 0;
@@ -105,11 +108,11 @@ void DialogManager::init(engine::DisplayObjectContainer& root) {
 }
 
 void DialogManager::stageResized() {
-    const State& s = state();
-    if (s.root == nullptr || s.root->stage() == nullptr) {
+    const auto root = state().root.lock();
+    if (!root || root->stage() == nullptr) {
         return;
     }
-    const engine::Stage& stage = *s.root->stage();
+    const engine::Stage& stage = *root->stage();
     setSize(static_cast<int>(engine::toInt(stage.stageWidth())), static_cast<int>(engine::toInt(stage.stageHeight())));
 }
 
@@ -139,7 +142,8 @@ engine::DisplayObject* DialogManager::underlayOf(const engine::DisplayObject* di
 std::shared_ptr<engine::DisplayObject> DialogManager::addDialog(std::shared_ptr<engine::DisplayObject> dialog,
                                                                 bool lock, bool showUnderlay, bool removeExisting) {
     State& s = state();
-    if (s.root == nullptr) {
+    const auto root = s.root.lock();
+    if (!root) {
         engine::log("[DialogManager] 'rootView' is undefined, make sure you called DialogManager.init(root)");
         return nullptr;
     }
@@ -155,12 +159,12 @@ std::shared_ptr<engine::DisplayObject> DialogManager::addDialog(std::shared_ptr<
     DialogData data{dialog, nullptr, lock, {}};
     if (showUnderlay) {
         data.underlay = engine::make<Underlay>();
-        s.root->addChild(data.underlay);
+        root->addChild(data.underlay);
     }
     s.open.push_back(std::move(data));
-    s.root->addChild(dialog);
+    root->addChild(dialog);
     if (s.width <= 0) {
-        setSize(static_cast<int>(engine::toInt(s.root->width())), static_cast<int>(engine::toInt(s.root->height())));
+        setSize(static_cast<int>(engine::toInt(root->width())), static_cast<int>(engine::toInt(root->height())));
     } else {
         setSize(s.width, s.height);
     }
@@ -182,10 +186,11 @@ void DialogManager::removeDialog(engine::DisplayObject* dialog) {
     if (auto* cancellable = dynamic_cast<CancellableDialog*>(data.dialog.get())) {
         cancellable->cancelled.removeOwner(s.owner.get());
     }
-    if (data.dialog->parent() == s.root) {
+    const auto root = s.root.lock();
+    if (root && data.dialog->parent() == root.get()) {
         data.dialog->removeFromParent();
     }
-    if (data.underlay && data.underlay->parent() == s.root) {
+    if (root && data.underlay && data.underlay->parent() == root.get()) {
         data.underlay->removeFromParent();
     }
     if (s.open.empty()) {
