@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
 #include <regex>
 
 #include "app/Config.h"
@@ -28,6 +30,7 @@ constexpr engine::Ms SIZE_POLL = 30ms;
 constexpr engine::Ms SIZE_SETTLED = 500ms;  // the size counts as settled this long after the start at the latest
 constexpr int SETTLED_RESIZES = 2;
 constexpr engine::Ms IMMERSIVE_POLL = 2000ms;
+constexpr engine::Ms ROTATION_POLL = 1000ms;
 constexpr engine::Ms PUBLISHER_FADE_IN = 1000ms;
 constexpr engine::Ms PUBLISHER_FADE_OUT = 500ms;
 constexpr engine::Ms PUBLISHER_HOLD = 2000ms;  // from the start of the fade-in to the start of the fade-out
@@ -61,6 +64,8 @@ struct State {
     bool splashDone = false;
     bool completed = false;
     bool waitingForBackdrop = false;
+    // The device's orientation at the last check of the rotation fix; none before the first.
+    std::optional<std::string> orientation;
 };
 
 State& state() {
@@ -125,19 +130,35 @@ void Bootstrapper::start(Options options) {
 }
 
 void Bootstrapper::startRotationFix() {
-    const auto props = hearth::RuntimeUtils::androidSystemProps();
-    if (!props) {
+    State& s = state();
+    std::string manufacturer = s.options.host->system().manufacturer;
+    std::transform(manufacturer.begin(), manufacturer.end(), manufacturer.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (manufacturer.find("android") == std::string::npos) {
         return;
     }
+    const auto props = hearth::RuntimeUtils::androidSystemProps();
     std::smatch match;
-    if (!std::regex_search(*props, match, std::regex(R"(ro\.product\.model=(\w+))"))) {
+    if (!props || !std::regex_search(*props, match, std::regex(R"(ro\.product\.model=(\w+))"))) {
         return;
     }
     const std::string model = match[1].str();
-    if (std::find(ROTATED_MODELS.begin(), ROTATED_MODELS.end(), model) != ROTATED_MODELS.end()) {
-        // This system reports no turn of the device; the window keeps the landscape it was made with.
-        engine::log("[Bootstrapper] Rotation fix for {}", model);
+    if (std::find(ROTATED_MODELS.begin(), ROTATED_MODELS.end(), model) == ROTATED_MODELS.end()) {
+        return;
     }
+    // These tablets do not turn the stage with the device: each new landscape turn is passed on by hand.
+    engine::every(s.owner.get(), ROTATION_POLL, [] {
+        State& boot = state();
+        if (!boot.options.deviceOrientation) {
+            return;
+        }
+        const std::string now = boot.options.deviceOrientation();
+        if (now != boot.orientation && (now == ROTATED_LEFT || now == ROTATED_RIGHT) &&
+            boot.options.setStageOrientation) {
+            boot.options.setStageOrientation(now);
+        }
+        boot.orientation = now;
+    });
 }
 
 void Bootstrapper::onResize() {

@@ -26,6 +26,9 @@ public:
     /// The GPU profiles, best first.
     static constexpr const char* EXTENDED_PROFILE = "baselineExtended";
     static constexpr const char* BASELINE_PROFILE = "baseline";
+    /// The two landscape orientations of a device, turned to its left or its right.
+    static constexpr const char* ROTATED_LEFT = "rotatedLeft";
+    static constexpr const char* ROTATED_RIGHT = "rotatedRight";
 
     struct Options {
         engine::Host* host = nullptr;
@@ -39,6 +42,10 @@ public:
         std::shared_ptr<spriter::SpriterClip> makerLogo;
         /// The engine's root exists: the entry publishes it.
         std::function<void()> rootCreated;
+        /// How the device is held now (one of the orientations below), and turning the stage to one; a system
+        /// that reports no turn of the device leaves them empty.
+        std::function<std::string()> deviceOrientation;
+        std::function<void(const std::string& orientation)> setStageOrientation;
     };
 
     static void start(Options options);

@@ -1,7 +1,11 @@
 #include "app/ErrorLog.h"
 
+#include <cxxabi.h>
+
 #include <array>
+#include <cstdlib>
 #include <fstream>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -19,6 +23,15 @@ constexpr std::array<const char*, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May
 constexpr long SECONDS_PER_MINUTE = 60;
 constexpr long MINUTES_PER_HOUR = 60;
 }  // namespace
+
+std::string ErrorLog::traceOf(const std::exception& error, std::string_view where) {
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string type = status == 0 && demangled != nullptr ? demangled : mangled;
+    std::free(demangled);
+    return type + ": " + error.what() + "\n    at " + std::string(where);
+}
 
 std::string ErrorLog::dateText(std::time_t when) {
     std::tm local{};

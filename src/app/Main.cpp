@@ -19,6 +19,7 @@
 #include "hearth/device/RuntimeUtils.h"
 #include "hearth/input/KeyManager.h"
 #include "hearth/textures/Textures.h"
+#include "hearth/views/DialogManager.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/match/MatchScreen.h"
 
@@ -67,7 +68,13 @@ void Main::init() {
     MouseCursors::showIcon(host.window(), system.applicationFolder);
 
     app.onError = [this](std::string_view where, const std::exception& error) { onError(where, error); };
-    app.onResize = &Bootstrapper::onResize;
+    app.onResize = [&app] {
+        Bootstrapper::onResize();
+        // Layouts read the stage's sides from the device facts: they follow every new size of the window.
+        hearth::DeviceUtils::resize(engine::toInt32(app.stage().stageWidth()),
+                                    engine::toInt32(app.stage().stageHeight()));
+        hearth::DialogManager::stageResized();
+    };
     // The sounds and analytics follow the window's own focus; the store's overlay reaches only the handlers here.
     app.onFocus = [this](bool focused) {
         game::Sounds::setActive(focused);
@@ -99,6 +106,10 @@ void Main::destroy() {
     _options.pieces = {};
     hearth::Textures::destroy();
     game::Particles::destroy();
+    // The shared binder listens to this host's keyboard and pads, which go with the run.
+    if (const auto& binder = game::GameInputs::keyBinder()) {
+        binder->destroy();
+    }
     if (_options.app != nullptr) {
         _options.app->onError = nullptr;
         _options.app->onFocus = nullptr;
@@ -229,8 +240,7 @@ void Main::hidePauseOverlay() {
 }
 
 void Main::onError(std::string_view where, const std::exception& error) {
-    const std::string trace =
-        std::string(typeid(error).name()) + ": " + error.what() + "\n    at " + std::string(where);
+    const std::string trace = ErrorLog::traceOf(error, where);
     engine::log(trace);
     game::Analytics::error(error, std::string("Uncaught Error: ") + error.what());
     ErrorLog::append(_options.host->system().storageFolder, trace);

@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
+#include "engine/display/Texture.h"
 #include "engine/display/text/OutlineFont.h"
+#include "engine/display/text/OutlinedText.h"
 #include "game/controls/GameInputs.h"
 #include "game/controls/KeyBindings.h"
 #include "game/core/Sounds.h"
@@ -44,11 +46,18 @@ constexpr engine::Ms LEADERBOARDS_WAIT = 3500ms;
 constexpr std::uint32_t FOCUS_GLOW = 0xFF2222;
 constexpr const char* CAPTION_FONT = RIFFWARDEN_CAPTION_FONT;  // the lettering of outlined captions
 
+constexpr double VERSION_SIZE = 0.6;     // of the device's font size
+constexpr double VERSION_RISE = 1.35;    // lines of its letters above the stage's bottom edge
+constexpr double VERSION_X = 10;         // pixels from the left edge
+constexpr double VERSION_X_STATS = 100;  // beside the display's statistics
+constexpr std::uint32_t VERSION_COLOR = 0xFFFFFF;
+
 struct State {
     Startup::Options options;
     std::shared_ptr<engine::Object> owner;
     engine::Ms startTime{0};
     bool completed = false;
+    std::shared_ptr<engine::Image> versionLabel;
 };
 
 State& state() {
@@ -137,7 +146,7 @@ void Startup::start(Options options) {
 void Startup::step1() {
     State& s = state();
     if (s.options.settings.showVersionNumber) {
-        engine::log("[Startup] Version {}", hearth::RuntimeUtils::appVersion());
+        showVersionLabel();
     }
     s.startTime = engine::clock().now();
     game::Sounds::setFolder(appFolder() / "assets" / "sounds");
@@ -258,6 +267,33 @@ void Startup::showFirstScreen() {
     engine::log("[Startup] Completed: {}ms", millis(engine::clock().now() - s.startTime));
 }
 
+void Startup::showVersionLabel() {
+    State& s = state();
+    const double size = hearth::DeviceUtils::fontSize() * VERSION_SIZE;
+    engine::OutlineStyle style;
+    style.size = size;
+    style.fill = VERSION_COLOR;
+    style.align = engine::HAlign::Left;
+    try {
+        const auto font = engine::OutlineFont::load(s.options.settings.logFont);
+        const engine::Bitmap picture =
+            engine::renderOutlinedText(*font, "v" + hearth::RuntimeUtils::appVersion(), style);
+        s.versionLabel = std::make_shared<engine::Image>(engine::Texture::fromBitmap(picture));
+    } catch (const std::exception& error) {
+        engine::log("[Startup] No lettering for the version label: {}", error.what());
+        return;
+    }
+    engine::Stage& stage = s.options.app->stage();
+    s.versionLabel->setTouchable(false);
+    s.versionLabel->setPosition(s.options.settings.showStats ? VERSION_X_STATS : VERSION_X,
+                                stage.stageHeight() - static_cast<double>(engine::toInt(size)) * VERSION_RISE);
+    stage.overlayRoot().addChild(s.versionLabel);
+}
+
+const engine::Image* Startup::versionLabel() {
+    return state().versionLabel.get();
+}
+
 bool Startup::isCompleted() {
     return state().completed;
 }
@@ -265,6 +301,9 @@ bool Startup::isCompleted() {
 void Startup::clear() {
     if (state().owner) {
         state().owner->destroy();
+    }
+    if (state().versionLabel) {
+        state().versionLabel->removeFromParent();
     }
     state() = State{};
     completed.removeAll();

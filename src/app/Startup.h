@@ -11,6 +11,7 @@
 #include "app/BuildSettings.h"
 #include "app/Pieces.h"
 #include "engine/core/Signal.h"
+#include "engine/display/Image.h"
 #include "engine/host/Host.h"
 
 namespace app {
@@ -34,6 +35,8 @@ public:
     /// Dispatched once the first screen is up (with fast boot, once the match starts loading).
     static inline engine::Signal<> completed;
     static bool isCompleted();
+    /// The developer build's version label in the bottom-left corner; null without it.
+    static const engine::Image* versionLabel();
 
     /// Forgets the run, for a new boot in the same process.
     static void clear();
@@ -45,6 +48,7 @@ private:
     static void onCurtainTexturesReady();
     static void onFirstGroupLoaded();
     static void showFirstScreen();
+    static void showVersionLabel();
     /// Runs `body`; a throw from it ends the program, as the splash would stay up for ever.
     static void essential(const std::string& what, const std::function<void()>& body);
     /// A part answered that it cannot load: the splash would stay up for ever.

@@ -133,7 +133,7 @@ void SceneLoader::loadGame(const std::string& requested, bool showStory) {
         s.scenes.setMode(mode);
     }
     auto show = [mode, showStory] {
-        engine::log("[SceneLoader] Showing the match: {}{}", mode, showStory ? " with the story" : "");
+        engine::log("[SceneLoader] ViewManager.show(GameView, Game.mode, showStory);");
         if (state().scenes.showMatch) {
             state().scenes.showMatch(mode, showStory);
         }

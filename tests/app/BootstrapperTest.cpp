@@ -21,11 +21,15 @@ protected:
         std::filesystem::remove_all(home);
     }
 
-    void start(const std::string& os, bool answerAtOnce) {
+    void start(const std::string& os, bool answerAtOnce, const std::string& model = "") {
         home = std::filesystem::temp_directory_path() / ("boot-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(home);
         engine::SystemInfo system = host.system();
         system.os = os;
+        if (!model.empty()) {
+            system.manufacturer = "Android Amazon";
+            system.buildProperties["ro.product.model"] = model;
+        }
         system.storageFolder = home;
         host.setSystem(system);
         hearth::RuntimeUtils::init(system, "test", "1");
@@ -44,6 +48,8 @@ protected:
             }
         };
         options.rootCreated = [this] { rootAt = host.time().now(); };
+        options.deviceOrientation = [this] { return held; };
+        options.setStageOrientation = [this](const std::string& turned) { turns.push_back(turned); };
         Bootstrapper::start(std::move(options));
     }
 
@@ -53,6 +59,8 @@ protected:
     std::function<void(bool)> pendingAnswer;
     std::optional<engine::Ms> probedAt, rootAt, completedAt;
     std::filesystem::path home;
+    std::string held = "default";
+    std::vector<std::string> turns;
 };
 
 TEST_F(BootstrapperTest, OnTheDesktopTheMakersLogoPlaysThenTheDisplayStartsAndTheBootCompletes) {
@@ -90,6 +98,27 @@ TEST_F(BootstrapperTest, ASlowProbeOnIOSDelaysTheMakersLogoAndTheBootStillComple
     EXPECT_TRUE(Bootstrapper::splash()->animated());
     host.run(3000ms);
     EXPECT_TRUE(completedAt);
+}
+
+TEST_F(BootstrapperTest, TabletsThatComeUpTurnedWrongGetEachNewLandscapeTurnPassedOnOnceASecond) {
+    start("Android 4.4", true, "KFTHWI");
+    host.run(1100ms);
+    EXPECT_TRUE(turns.empty());
+    held = Bootstrapper::ROTATED_LEFT;
+    host.run(1000ms);
+    host.run(2000ms);
+    held = "upsideDown";
+    host.run(1000ms);
+    held = Bootstrapper::ROTATED_RIGHT;
+    host.run(1000ms);
+    EXPECT_EQ(turns, (std::vector<std::string>{Bootstrapper::ROTATED_LEFT, Bootstrapper::ROTATED_RIGHT}));
+}
+
+TEST_F(BootstrapperTest, OtherDevicesAreNotTurnedByHand) {
+    start("Android 4.4", true, "Nexus7");
+    held = Bootstrapper::ROTATED_LEFT;
+    host.run(3000ms);
+    EXPECT_TRUE(turns.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/ErrorLog.h"
 
@@ -34,6 +35,10 @@ TEST(ErrorLog, EachErrorAddsOneDatedEntryAndKeepsTheEarlierOnes) {
     EXPECT_NE(text.find("at a timer\n\n["), std::string::npos);
     EXPECT_TRUE(text.ends_with("at a frame\n\n"));
     std::filesystem::remove_all(folder);
+}
+
+TEST(ErrorLog, ATraceNamesTheErrorsTypeAsTheCodeWritesIt) {
+    EXPECT_EQ(ErrorLog::traceOf(std::runtime_error("boom"), "a timer"), "std::runtime_error: boom\n    at a timer");
 }
 
 TEST(ErrorLog, AFolderThatCannotBeWrittenWritesNothing) {

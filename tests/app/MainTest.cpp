@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "PlainTextures.h"
@@ -10,6 +11,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "engine/host/TestHost.h"
+#include "hearth/device/DeviceUtils.h"
 
 namespace app {
 namespace {
@@ -59,11 +61,13 @@ protected:
         std::filesystem::remove_all(home);
     }
 
-    void start(const std::string& store = "desktop") {
+    void start(const std::string& store = "desktop", bool showVersion = false) {
         Main::Options options;
         options.host = &host;
         options.app = &game;
         options.settings.store = store;
+        options.settings.showVersionNumber = showVersion;
+        options.settings.logFont = RIFFWARDEN_LOG_FONT;
         options.pieces.textures = textures;
         options.fail = [this](const std::string& message) { failures.push_back(message); };
         main = engine::make<Main>(std::move(options));
@@ -117,6 +121,22 @@ TEST_F(MainTest, TheStoresOverlayPausesAWindowThatKeepsItsFocus) {
     EXPECT_TRUE(game.running());
 }
 
+TEST_F(MainTest, TheDeviceFactsFollowTheStageWhenTheWindowChangesSize) {
+    start();
+    host.run(100ms);
+    host.window().setSize(400, 900);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_PushEvent(&event);
+    host.pumpEvents();
+    const double wide = std::max(game.stage().stageWidth(), game.stage().stageHeight());
+    const double narrow = std::min(game.stage().stageWidth(), game.stage().stageHeight());
+    ASSERT_NE(wide, 640);
+    EXPECT_DOUBLE_EQ(hearth::DeviceUtils::stageWidth(), wide);
+    EXPECT_DOUBLE_EQ(hearth::DeviceUtils::stageHeight(), narrow);
+}
+
 TEST_F(MainTest, ThePauseOverlayShowsOnlyWhenAContextIsMadeAgainAndStaysUntilTheTexturesAreBack) {
     start();
     host.run(4000ms);
@@ -145,6 +165,18 @@ TEST_F(MainTest, ThePauseOverlayShowsOnlyWhenAContextIsMadeAgainAndStaysUntilThe
 
 namespace app {
 namespace {
+
+TEST_F(MainTest, ADeveloperBuildShowsItsVersionInTheBottomLeftCornerFromTheStartUpOn) {
+    start("desktop", true);
+    host.run(4000ms);
+    const engine::Image* label = Startup::versionLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->parent(), &game.stage().overlayRoot());
+    EXPECT_FALSE(label->touchable());
+    EXPECT_DOUBLE_EQ(label->x(), 10);
+    const double size = hearth::DeviceUtils::fontSize() * 0.6;
+    EXPECT_DOUBLE_EQ(label->y(), game.stage().stageHeight() - static_cast<double>(static_cast<int>(size)) * 1.35);
+}
 
 TEST_F(MainTest, ADataFileMissingAtStartUpEndsTheRunNamingIt) {
     // This test's application folder holds no data cache.

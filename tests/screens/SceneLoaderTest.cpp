@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/CurtainFixture.h"
 
@@ -75,6 +77,8 @@ TEST_F(SceneLoaderTest, AMatchLoadsTheGroupOfItsModeAndShowsAtOnce) {
          {"mode normal", "dispose", "load gameAndStoryTextureGroup", "match normal story"},
          "Notes heal the fountain"},
     };
+    std::vector<std::string> trace;
+    engine::setLogSink([&trace](std::string_view line) { trace.emplace_back(line); });
     for (const Case& c : cases) {
         log.clear();
         SceneLoader::loadGame(c.mode, c.story);
@@ -88,6 +92,11 @@ TEST_F(SceneLoaderTest, AMatchLoadsTheGroupOfItsModeAndShowsAtOnce) {
         host.run(2000ms);
         EXPECT_EQ(SceneLoader::curtain().parent(), nullptr);
     }
+    engine::setLogSink(nullptr);
+    // The trace tells each step of the change in the loader's own words.
+    const auto logged = [&trace](const std::string& line) { return std::count(trace.begin(), trace.end(), line); };
+    EXPECT_EQ(logged("[SceneLoader] Loading Game Textures"), 4);
+    EXPECT_EQ(logged("[SceneLoader] ViewManager.show(GameView, Game.mode, showStory);"), 4);
 }
 
 TEST_F(SceneLoaderTest, TheShopAppearsHalfASecondAfterItsTexturesAndItsCallbackRunsBeforeAnyGoes) {

@@ -8,6 +8,7 @@
 #include "engine/display/ButtonBase.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/display/touch/TouchEvent.h"
 
 namespace hearth {
 namespace {
@@ -39,18 +40,45 @@ struct DialogData {
 };
 
 struct State {
-    engine::DisplayObjectContainer* root = nullptr;
+    // Held weakly: the root may go with its stage before a new boot gives another.
+    std::weak_ptr<engine::DisplayObjectContainer> root;
     std::vector<DialogData> open;
     int width = 0;
     int height = 0;
     bool lockModal = false;
-    // Owns the cancel listeners.
+    // Owns the cancel listeners and the root's press listener.
     std::shared_ptr<engine::Object> owner;
+    bool holdingPresses = false;
 };
 
 State& state() {
     static State instance;
     return instance;
+}
+
+/// While a dialog is open, a press that the dialogs have had goes no further than the root.
+void holdPress(engine::TouchEvent& event) {
+    for (const engine::Touch* touch : event.touches()) {
+        if (touch->phase == engine::TouchPhase::Began) {
+            engine::log("HUD CLICKED");
+            event.stopPropagation();
+            return;
+        }
+    }
+}
+
+void holdPresses(bool hold) {
+    State& s = state();
+    const auto root = s.root.lock();
+    if (hold == s.holdingPresses || !root) {
+        return;
+    }
+    s.holdingPresses = hold;
+    if (hold) {
+        root->touched.add(s.owner.get(), holdPress);
+    } else {
+        root->touched.removeOwner(s.owner.get());
+    }
 }
 
 DialogData* find(const engine::DisplayObject* dialog) {
@@ -66,7 +94,9 @@ DialogData* find(const engine::DisplayObject* dialog) {
 
 void DialogManager::init(engine::DisplayObjectContainer& root) {
     State& s = state();
-    s.root = &root;
+    holdPresses(false);
+    s.holdingPresses = false;
+    s.root = std::static_pointer_cast<engine::DisplayObjectContainer>(root.shared_from_this());
     s.open.clear();
     s.owner = engine::make<engine::Object>();
     s.width = 0;
@@ -75,6 +105,15 @@ void DialogManager::init(engine::DisplayObjectContainer& root) {
         s.width = static_cast<int>(engine::toInt(stage->stageWidth()));
         s.height = static_cast<int>(engine::toInt(stage->stageHeight()));
     }
+}
+
+void DialogManager::stageResized() {
+    const auto root = state().root.lock();
+    if (!root || root->stage() == nullptr) {
+        return;
+    }
+    const engine::Stage& stage = *root->stage();
+    setSize(static_cast<int>(engine::toInt(stage.stageWidth())), static_cast<int>(engine::toInt(stage.stageHeight())));
 }
 
 engine::DisplayObject* DialogManager::currentDialog() {
@@ -103,13 +142,15 @@ engine::DisplayObject* DialogManager::underlayOf(const engine::DisplayObject* di
 std::shared_ptr<engine::DisplayObject> DialogManager::addDialog(std::shared_ptr<engine::DisplayObject> dialog,
                                                                 bool lock, bool showUnderlay, bool removeExisting) {
     State& s = state();
-    if (s.root == nullptr) {
+    const auto root = s.root.lock();
+    if (!root) {
         engine::log("[DialogManager] 'rootView' is undefined, make sure you called DialogManager.init(root)");
         return nullptr;
     }
     if (removeExisting) {
         removeDialogs();
     }
+    holdPresses(true);
     s.lockModal = lock;
     if (!dialog) {
         engine::log("[DialogManager] Error: Unable to find dialog for type: none");
@@ -118,12 +159,12 @@ std::shared_ptr<engine::DisplayObject> DialogManager::addDialog(std::shared_ptr<
     DialogData data{dialog, nullptr, lock, {}};
     if (showUnderlay) {
         data.underlay = engine::make<Underlay>();
-        s.root->addChild(data.underlay);
+        root->addChild(data.underlay);
     }
     s.open.push_back(std::move(data));
-    s.root->addChild(dialog);
+    root->addChild(dialog);
     if (s.width <= 0) {
-        setSize(static_cast<int>(engine::toInt(s.root->width())), static_cast<int>(engine::toInt(s.root->height())));
+        setSize(static_cast<int>(engine::toInt(root->width())), static_cast<int>(engine::toInt(root->height())));
     } else {
         setSize(s.width, s.height);
     }
@@ -145,11 +186,15 @@ void DialogManager::removeDialog(engine::DisplayObject* dialog) {
     if (auto* cancellable = dynamic_cast<CancellableDialog*>(data.dialog.get())) {
         cancellable->cancelled.removeOwner(s.owner.get());
     }
-    if (data.dialog->parent() == s.root) {
+    const auto root = s.root.lock();
+    if (root && data.dialog->parent() == root.get()) {
         data.dialog->removeFromParent();
     }
-    if (data.underlay && data.underlay->parent() == s.root) {
+    if (root && data.underlay && data.underlay->parent() == root.get()) {
         data.underlay->removeFromParent();
+    }
+    if (s.open.empty()) {
+        holdPresses(false);
     }
     if (data.closeCallback) {
         data.closeCallback();

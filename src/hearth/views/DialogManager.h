@@ -68,9 +68,10 @@ public:
     static void underlayClicked();
 
     static int openDialogs();
-    /// While a dialog is open, a press that reaches the overlay root after the dialogs goes no further: whatever
-    /// routes touches asks this.
+    /// While a dialog is open, a press that reaches the root after the dialogs goes no further.
     static bool blocksPointer() { return openDialogs() > 0; }
+    /// The stage that holds the root changed size: it becomes the view size, and the open dialogs follow.
+    static void stageResized();
     /// The dimming sprite of a dialog, or null.
     static engine::DisplayObject* underlayOf(const engine::DisplayObject* dialog);
 };

@@ -5,6 +5,8 @@
 #include "engine/display/ButtonBase.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/display/touch/TouchEvent.h"
+#include "engine/display/touch/TouchRouter.h"
 
 namespace hearth {
 namespace {
@@ -77,6 +79,39 @@ TEST_F(DialogManagerTest, AWideDialogShrinksToNineTenthsOfTheViewAndIsCentred) {
     DialogManager::setSize(1000, 700);
     EXPECT_DOUBLE_EQ(wide->x(), 140);
     EXPECT_EQ(DialogManager::addDialog(nullptr), nullptr);
+
+    // The stage that holds the dialogs changes size, and they follow it.
+    auto alert = DialogManager::addDialog<Alert>();
+    stage->setSize(600, 400);
+    DialogManager::stageResized();
+    EXPECT_DOUBLE_EQ(alert->x(), 200);
+    EXPECT_DOUBLE_EQ(alert->y(), 150);
+    EXPECT_DOUBLE_EQ(DialogManager::underlayOf(alert.get())->width(), 600);
+}
+
+TEST_F(DialogManagerTest, WhileADialogIsOpenAPressReachesItButGoesNoFurther) {
+    engine::TouchRouter router(stage);
+    int dialogPresses = 0;
+    int stagePresses = 0;
+    auto owner = engine::make<engine::Object>();
+    stage->touched.add(owner.get(), [&](engine::TouchEvent& event) {
+        stagePresses += event.touches().front()->phase == engine::TouchPhase::Began ? 1 : 0;
+    });
+    auto press = [&router](double x, double y) {
+        router.handle({engine::MOUSE_TOUCH_ID, engine::TouchPhase::Began, x, y});
+        router.handle({engine::MOUSE_TOUCH_ID, engine::TouchPhase::Ended, x, y});
+    };
+    auto alert = DialogManager::addDialog<Alert>(false, false);
+    alert->touched.add(owner.get(), [&](engine::TouchEvent&) { ++dialogPresses; });
+    press(400, 300);
+    EXPECT_GT(dialogPresses, 0);
+    EXPECT_EQ(stagePresses, 0);
+
+    DialogManager::removeDialogs();
+    auto free = engine::make<engine::Quad>(100, 100);
+    stage->overlayRoot().addChild(free);
+    press(50, 50);
+    EXPECT_EQ(stagePresses, 1);
 }
 
 }  // namespace
