@@ -10,9 +10,9 @@
 #include "engine/core/Signal.h"
 #include "engine/display/Quad.h"
 #include "hearth/views/SizableGpuView.h"
+#include "screens/settings/DesktopSettingsView.h"
 #include "screens/title/CreditsView.h"
 #include "screens/title/ProfilesDialog.h"
-#include "screens/settings/DesktopSettingsView.h"
 #include "screens/title/TitleScreenView.h"
 
 namespace screens {
