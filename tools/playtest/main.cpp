@@ -11,6 +11,7 @@
 #include "HeroCommands.h"
 #include "MatchCommands.h"
 #include "Options.h"
+#include "PartyCommands.h"
 #include "StageCommands.h"
 #include "TestScene.h"
 #include "app/GameApp.h"
@@ -105,6 +106,7 @@ int play(const playtest::Options& options) {
     playtest::addGameCommands(driver, *main);
     playtest::addMatchCommands(driver, *main);
     playtest::addHeroCommands(driver);
+    playtest::addPartyCommands(driver);
     playtest::addAutoplayCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();

@@ -17,6 +17,8 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Healer.h"
+#include "game/units/followers/HealerAttackState.h"
 #include "game/units/followers/PartyAttacks.h"
 #include "game/units/hero/Player.h"
 #include "hearth/Delay.h"
@@ -101,6 +103,12 @@ void FollowState::update(double) {
         return;
     }
     if (!skipAllAttacks && !unit->isSpawning && !GameModel::ceaseFire) {
+        // A healer stops to cast before anything else, where it stands.
+        auto* healer = dynamic_cast<Healer*>(unit);
+        if (healer != nullptr && healer->healWeapon && healer->healWeapon->canAttack()) {
+            unit->changeState<HealerAttackState>();
+            return;
+        }
         decideAttack();
     }
     if (unit->isBackRow) {
