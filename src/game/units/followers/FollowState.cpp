@@ -157,11 +157,10 @@ void FollowState::join() {
         unit->isSpawning = false;
         return;
     }
-    hearth::Delay::call(this, &FollowState::endSpawning, SPAWN_END_DELAY);
-}
-
-void FollowState::endSpawning() {
-    unit->isSpawning = false;
+    // The unit owns the call, not this state: a state kept alive by its pending call would outlive its unit.
+    BaseUnit* joining = unit;
+    hearth::Delay::call(
+        unit, [joining] { joining->isSpawning = false; }, SPAWN_END_DELAY);
 }
 
 void FollowState::decideAttack() {
