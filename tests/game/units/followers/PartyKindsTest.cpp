@@ -19,7 +19,9 @@
 #include "game/units/enemies/Goblin.h"
 #include "game/units/followers/ArrowView.h"
 #include "game/units/followers/BlackMage.h"
+#include "game/units/followers/BlackMageView.h"
 #include "game/units/followers/FollowState.h"
+#include "game/units/followers/FollowerGuardState.h"
 #include "game/units/followers/Healer.h"
 #include "game/units/followers/HealerAttackState.h"
 #include "game/units/followers/Ninja.h"
@@ -68,6 +70,29 @@ TEST_F(PartyKindsTest, AFireballBurstsWhereItWasAimedAndACoolingStaffLeavesItAlo
     mage->attack();
     EXPECT_EQ(mage->weapon->currentBullet, fireball);
     EXPECT_EQ(fireball->explosionPoint->y, aimed.y);
+}
+
+TEST_F(PartyKindsTest, AMageOnGuardThrowsItsOwnFireballAtTheFirstEnemyInReach) {
+    auto guard = add<BlackMage>(1, 1000, 400);
+    TownManager::followers->clear();
+    guard->changeState<FollowerGuardState>();
+    auto first = add<Goblin>(1, 1200, 400);
+    auto nearer = add<Goblin>(1, 1100, 400);
+    for (const auto& goblin : {first, nearer}) {
+        goblin->health->assignHits(GOBLIN_HITS);
+    }
+    GameModel::ceaseFire = true;
+    ready(*guard);
+    frame();
+    ASSERT_TRUE(stateOf<FollowerGuardState>(*guard).isFiring);
+    EXPECT_EQ(guard->attackTarget, first) << "the first of the list, not the nearest";
+    int fireballs = 0;
+    guard->weapon->bulletFired.add(guard.get(), [&fireballs](Bullet*) { ++fireballs; });
+    run(BlackMageView::SHOT_TIME + 100);
+    EXPECT_EQ(fireballs, 1) << "the fireball leaves in mid-swing";
+    run(1000);
+    EXPECT_FALSE(smashes().empty()) << "and bursts among the goblins";
+    EXPECT_TRUE(in<FollowerGuardState>(*guard)) << "a guard never leaves its post";
 }
 
 TEST_F(PartyKindsTest, TheCraterWidensWithTheMagesLevelAndShowsWithNoOneInIt) {
