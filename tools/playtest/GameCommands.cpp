@@ -111,6 +111,9 @@ void writeSlot(const engine::Host& host, const Args& args) {
             throw Failure("slot: no field is called " + field);
         }
     }
+    // The game takes this slot as its current one at start-up without reading its purchases again: the shop's
+    // records take their levels now.
+    game::GameModel::setCurrentSave(root.slot1);
     if (!game::GameModel::saveGame()) {
         throw Failure("slot: the save file could not be written");
     }

@@ -14,6 +14,7 @@
 #include "HeroCommands.h"
 #include "MatchCommands.h"
 #include "Options.h"
+#include "PartyCommands.h"
 #include "StageCommands.h"
 #include "TestScene.h"
 #include "app/GameApp.h"
@@ -110,6 +111,7 @@ int play(const playtest::Options& options) {
     playtest::addCardCommands(driver);
     playtest::addBossCommands(driver);
     playtest::addHeroCommands(driver);
+    playtest::addPartyCommands(driver);
     playtest::addAutoplayCommands(driver);
     playtest::addFoeCommands(driver);
     const int status = runScript(options, driver);

@@ -34,8 +34,13 @@
 #include "game/units/enemies/Skeleton.h"
 #include "game/units/enemies/Varo.h"
 #include "game/units/followers/Archer.h"
+#include "game/units/followers/BlackMage.h"
 #include "game/units/followers/Brawler.h"
 #include "game/units/followers/FollowerGuardState.h"
+#include "game/units/followers/Healer.h"
+#include "game/units/followers/Ninja.h"
+#include "game/units/followers/Tank.h"
+#include "game/units/followers/Wizard.h"
 #include "hearth/Delay.h"
 
 namespace game {
@@ -147,6 +152,11 @@ std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
     static std::map<std::string, FollowerKind> kinds = {
         {FollowerTypes::ARCHER, follower<Archer>()},
         {FollowerTypes::BRAWLER, follower<Brawler>()},
+        {FollowerTypes::BLACK_MAGE, follower<BlackMage>()},
+        {FollowerTypes::HEALER, follower<Healer>()},
+        {FollowerTypes::NINJA, follower<Ninja>()},
+        {FollowerTypes::WIZARD, follower<Wizard>()},
+        {FollowerTypes::TANK, follower<Tank>()},
     };
     return kinds;
 }

@@ -26,7 +26,12 @@
 #include "game/units/enemies/Skeleton.h"
 #include "game/units/enemies/Varo.h"
 #include "game/units/followers/Archer.h"
+#include "game/units/followers/BlackMage.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Healer.h"
+#include "game/units/followers/Ninja.h"
+#include "game/units/followers/Tank.h"
+#include "game/units/followers/Wizard.h"
 #include "spriter/SpriterClip.h"
 
 namespace game::test {
@@ -113,6 +118,11 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
     const Case cases[] = {
         {"archer", [&] { return add<Archer>(1, 800, 400); }},
         {"brawler", [&] { return add<Brawler>(1, 800, 400); }},
+        {"blackMage", [&] { return add<BlackMage>(1, 800, 400); }},
+        {"healer", [&] { return add<Healer>(1, 800, 400); }},
+        {"ninja", [&] { return add<Ninja>(1, 800, 400); }},
+        {"wizard", [&] { return add<Wizard>(1, 800, 400); }},
+        {"tank", [&] { return add<Tank>(1, 800, 400); }},
         {"goblin0", [&] { return add<Goblin>(0, 800, 400); }},
         {"goblin", [&] { return add<Goblin>(1, 800, 400); }},
         {"goblin2", [&] { return add<Goblin>(2, 800, 400); }},

@@ -17,6 +17,8 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Healer.h"
+#include "game/units/followers/HealerAttackState.h"
 #include "game/units/followers/PartyAttacks.h"
 #include "game/units/hero/Player.h"
 #include "hearth/Delay.h"
@@ -101,6 +103,12 @@ void FollowState::update(double) {
         return;
     }
     if (!skipAllAttacks && !unit->isSpawning && !GameModel::ceaseFire) {
+        // A healer stops to cast before anything else, where it stands.
+        auto* healer = dynamic_cast<Healer*>(unit);
+        if (healer != nullptr && healer->healWeapon && healer->healWeapon->canAttack()) {
+            unit->changeState<HealerAttackState>();
+            return;
+        }
         decideAttack();
     }
     if (unit->isBackRow) {
@@ -149,11 +157,10 @@ void FollowState::join() {
         unit->isSpawning = false;
         return;
     }
-    hearth::Delay::call(this, &FollowState::endSpawning, SPAWN_END_DELAY);
-}
-
-void FollowState::endSpawning() {
-    unit->isSpawning = false;
+    // The unit owns the call, not this state: a state kept alive by its pending call would outlive its unit.
+    BaseUnit* joining = unit;
+    hearth::Delay::call(
+        unit, [joining] { joining->isSpawning = false; }, SPAWN_END_DELAY);
 }
 
 void FollowState::decideAttack() {

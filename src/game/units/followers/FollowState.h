@@ -55,7 +55,6 @@ protected:
     void moveFrontRow();
     void settle();
     void run(double animationSpeed, double power);
-    void endSpawning();
 };
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+/// The black mage's fireball in flight: one spinning picture trailing magic sparks, which stay on screen a moment
+/// after the fireball bursts.
+
+#include <memory>
+
+#include "engine/display/Image.h"
+#include "engine/display/particles/ParticleSystem.h"
+#include "game/core/View.h"
+
+namespace game {
+
+class BlackMageFireballView : public View {
+public:
+    using View::View;
+    void init() override;
+    /// Places and turns the picture, spins it on, and draws the trail behind it.
+    void render() override;
+    void releaseEmitter() override;
+    void destroy() override;
+
+    std::shared_ptr<engine::ParticleSystem> emitter;
+
+protected:
+    std::shared_ptr<engine::Image> image;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+/// The ninja's star in flight: one picture that spins as it flies.
+
+#include <memory>
+
+#include "engine/display/Image.h"
+#include "game/core/View.h"
+
+namespace game {
+
+class NinjaThrowingStarView : public View {
+public:
+    using View::View;
+    void init() override;
+    void render() override;
+
+protected:
+    std::shared_ptr<engine::Image> image;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "PartyCommands.h"
+
+#include <charconv>
+
+#include "Driver.h"
+#include "game/core/Health.h"
+#include "game/core/RiffwardenGame.h"
+#include "game/core/StateMachine.h"
+#include "game/effects/GroundSmashEffect.h"
+#include "game/model/FollowerTypes.h"
+#include "game/model/UnitProps.h"
+#include "game/projectiles/Bullet.h"
+#include "game/town/TownManager.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/followers/FollowerGuardState.h"
+#include "game/units/followers/Healer.h"
+#include "game/units/hero/Player.h"
+
+namespace playtest {
+
+namespace {
+
+/// Counts the match's live entities that `counts` accepts; null without a match.
+template <class Counts>
+nlohmann::json countInMatch(Counts counts) {
+    const game::RiffwardenGame* match = game::RiffwardenGame::current();
+    if (match == nullptr) {
+        return nullptr;
+    }
+    int found = 0;
+    for (const auto& entity : match->entities()) {
+        if (entity && !entity->isDestroyed() && counts(*entity)) {
+            ++found;
+        }
+    }
+    return found;
+}
+
+const std::string& kindOf(const game::Entity* entity) {
+    static const std::string none;
+    const auto* unit = dynamic_cast<const game::BaseUnit*>(entity);
+    return unit != nullptr && unit->props ? unit->props->type : none;
+}
+
+}  // namespace
+
+void addPartyCommands(Driver& driver) {
+    Registry& registry = driver.registry();
+    // `party hurt N`: the hero and every follower lose N hits at once, as if from nowhere (for the healer).
+    registry.addCommand("party", [](const Args& args) {
+        if (args.size() != 2 || args[0] != "hurt") {
+            return false;
+        }
+        double hits = 0;
+        const auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), hits);
+        if (error != std::errc() || end != args[1].data() + args[1].size() || hits <= 0) {
+            throw Failure("party hurt: not a number of hits: " + args[1]);
+        }
+        game::RiffwardenGame* match = game::RiffwardenGame::current();
+        if (match == nullptr || !match->player) {
+            throw Failure("party hurt: no match runs");
+        }
+        std::vector<std::shared_ptr<game::BaseUnit>> hurt = match->player->followers;
+        hurt.push_back(match->player);
+        for (const auto& unit : hurt) {
+            if (unit && unit->health && !unit->isDead()) {
+                unit->health->hit(hits);
+            }
+        }
+        return true;
+    });
+    for (const std::string& kind : game::FollowerTypes::all()) {
+        registry.addField("shots." + kind, [kind] {
+            return countInMatch([&kind](const game::Entity& entity) {
+                const auto* shot = dynamic_cast<const game::Bullet*>(&entity);
+                return shot != nullptr && kindOf(shot->owner.get()) == kind;
+            });
+        });
+    }
+    registry.addField("healing", [] {
+        return countInMatch([](const game::Entity& entity) {
+            const auto* healer = dynamic_cast<const game::Healer*>(&entity);
+            return healer != nullptr && healer->isHealing;
+        });
+    });
+    registry.addField("guards", [] {
+        return countInMatch([](const game::Entity& entity) {
+            const auto* unit = dynamic_cast<const game::BaseUnit*>(&entity);
+            return unit != nullptr && unit->state &&
+                   unit->state->isCurrent(game::stateClass<game::FollowerGuardState>());
+        });
+    });
+    registry.addField("craters", [] {
+        return countInMatch([](const game::Entity& entity) {
+            return dynamic_cast<const game::GroundSmashEffect*>(&entity) != nullptr;
+        });
+    });
+    registry.addField("partyLevel", []() -> nlohmann::json {
+        const auto& party = game::TownManager::followers;
+        if (game::RiffwardenGame::current() == nullptr || !party || party->empty()) {
+            return nullptr;
+        }
+        const auto* first = dynamic_cast<const game::BaseUnit*>(party->front().get());
+        return first != nullptr ? first->level : 0;
+    });
+}
+
+}  // namespace playtest

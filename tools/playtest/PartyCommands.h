@@ -1,0 +1,12 @@
+#pragma once
+// The party's fields: its followers' shots in flight by kind (`shots.tank`), the healers at work (`healing`), the
+// roof guards (`guards`), the craters on the ground (`craters`) and the shop level of the first follower
+// (`partyLevel`); `party hurt N` wounds the hero and every follower.
+
+namespace playtest {
+
+class Driver;
+
+void addPartyCommands(Driver& driver);
+
+}  // namespace playtest
