@@ -14,6 +14,9 @@ constexpr engine::Ms REACTION = 250ms;   // a person's time from seeing to press
 constexpr engine::Ms TAP_AGAIN = 600ms;  // a solo key is not tapped again sooner: its button takes time to empty
 constexpr double SHOT_CLEARANCE = 1.4;   // in unit sizes: a shot passing nearer is dodged
 constexpr double SHOT_HORIZON = 1500;    // ms: shots arriving later are left for later
+constexpr double QUAKE_CLEARANCE = 3.2;  // in unit sizes: a ground shock passing nearer is run from, as it bursts wide
+constexpr double SWING_WEIGHT = 2.5;     // the sidestep from a club coming down wherever the hero stands
+constexpr double SWING_CLEARANCE = 4;    // in unit sizes: nearer a swinging club the hero also backs off
 constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
@@ -140,10 +143,11 @@ void Autoplay::steer(const BotSight& sight) {
 
 Autoplay::Push Autoplay::dodge(const BotSight& sight) {
     Push push;
-    const double clearance = SHOT_CLEARANCE * sight.unitSize;
     const double late = static_cast<double>(REACTION.count());
     std::map<std::uintptr_t, double> sides;
+    swingStep(sight, push);
     for (const BotSight::Shot& shot : sight.shots) {
+        const double clearance = (shot.wide ? QUAKE_CLEARANCE : SHOT_CLEARANCE) * sight.unitSize;
         const double speed2 = shot.vx * shot.vx + shot.vy * shot.vy;
         if (speed2 <= 0) {
             continue;
@@ -189,6 +193,31 @@ Autoplay::Push Autoplay::dodge(const BotSight& sight) {
     }
     _dodgeSides = std::move(sides);
     return push;
+}
+
+void Autoplay::swingStep(const BotSight& sight, Push& push) {
+    if (!sight.swinger) {
+        _swingSide = 0;
+        return;
+    }
+    // The club comes down where the hero stands when it falls: he keeps walking across the line to the swinger,
+    // on the side with more room, and backs off when close.
+    const double dx = sight.heroX - sight.swinger->x;
+    const double dy = sight.heroY - sight.swinger->y;
+    const double distance = std::max(1.0, length(dx, dy));
+    const double acrossX = -dy / distance;
+    const double acrossY = dx / distance;
+    if (_swingSide == 0) {
+        const double room = ((sight.left + sight.right) / 2 - sight.heroX) * acrossX +
+                            ((sight.top + sight.bottom) / 2 - sight.heroY) * acrossY;
+        _swingSide = room >= 0 ? 1 : -1;
+    }
+    push.x += acrossX * _swingSide * SWING_WEIGHT;
+    push.y += acrossY * _swingSide * SWING_WEIGHT;
+    if (distance < SWING_CLEARANCE * sight.unitSize) {
+        push.x += dx / distance * SWING_WEIGHT;
+        push.y += dy / distance * SWING_WEIGHT;
+    }
 }
 
 Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {

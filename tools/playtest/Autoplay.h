@@ -44,6 +44,8 @@ private:
     const BotSight* reactTo() const;
     void steer(const BotSight& sight);
     Push dodge(const BotSight& sight);
+    /// Walks across the line to a foe whose blow lands wherever the hero then stands.
+    void swingStep(const BotSight& sight, Push& push);
     Push keepClear(const BotSight& sight) const;
     Push goal(const BotSight& sight);
     void playSolos(const BotSight& sight);
@@ -66,6 +68,8 @@ private:
     std::map<std::uintptr_t, double> _dodgeSides;
     /// The pickup or chest being walked to, kept until reached or gone so the bot does not dither.
     std::uintptr_t _target = 0;
+    /// The side chosen to step to from a blow being wound up: +1 or -1 across, 0 while none is.
+    double _swingSide = 0;
     int _summons = 0;
     int _powerSolos = 0;
     int _stuns = 0;

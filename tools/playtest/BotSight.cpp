@@ -4,6 +4,7 @@
 #include "game/core/Camera.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
+#include "game/effects/GroundMissileEffect.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/MiniMap.h"
 #include "game/hud/SoloButton.h"
@@ -18,6 +19,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/bosses/BombBullet.h"
+#include "game/units/bosses/Ogre.h"
 #include "game/units/bosses/Rex.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerSpawnState.h"
@@ -27,7 +29,8 @@ namespace playtest {
 
 namespace {
 
-constexpr double REX_RELEASE = 1200;  // clip ms: the bomb leaves the rider's hand
+constexpr double REX_RELEASE = 1200;           // clip ms: the bomb leaves the rider's hand
+constexpr const char* OGRE_SWING = "attack2";  // the ogre raises his club over his head
 
 std::uintptr_t idOf(const game::Entity& entity) {
     return reinterpret_cast<std::uintptr_t>(&entity);
@@ -80,6 +83,9 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
                                        clip != nullptr && clip->playback().position < REX_RELEASE;
             } else if (dynamic_cast<const game::BombBullet*>(enemy.get()) != nullptr) {
                 sight.bombs.push_back(seen);
+            } else if (const auto* ogre = dynamic_cast<const game::Ogre*>(enemy.get());
+                       ogre != nullptr && ogre->unitView && ogre->unitView->currentAnimation() == OGRE_SWING) {
+                sight.swinger = seen;
             }
         } else if (auto seen = fromMap(map, *enemy)) {
             sight.enemies.push_back(*seen);
@@ -112,12 +118,22 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
 
 void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSight* previous) {
     for (const auto& entity : match.entities()) {
-        const auto* shot = dynamic_cast<const game::Bullet*>(entity.get());
-        // A shot that can hit the hero is one aimed at the town's side.
-        if (shot == nullptr || shot->decay || shot->targets != game::TownManager::allTargets || !onScreen(*shot)) {
-            continue;
+        BotSight::Shot seen;
+        if (const auto* quake = dynamic_cast<const game::GroundMissileEffect*>(entity.get())) {
+            // The dust at its head is what shows.
+            if (quake->isDestroyed() || !quake->body) {
+                continue;
+            }
+            const engine::Point head = quake->origin();
+            seen = {idOf(*quake), head.x, head.y, 0, 0, true};
+        } else {
+            const auto* shot = dynamic_cast<const game::Bullet*>(entity.get());
+            // A shot that can hit the hero is one aimed at the town's side.
+            if (shot == nullptr || shot->decay || shot->targets != game::TownManager::allTargets || !onScreen(*shot)) {
+                continue;
+            }
+            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body)};
         }
-        BotSight::Shot seen{idOf(*shot), midX(*shot->body), midY(*shot->body)};
         if (previous != nullptr && previous->time < sight.time) {
             for (const BotSight::Shot& before : previous->shots) {
                 if (before.id == seen.id) {

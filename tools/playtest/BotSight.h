@@ -29,6 +29,8 @@ struct BotSight {
         /// Pixels a game ms, from the two last frames it was seen in; 0 the first time.
         double vx = 0;
         double vy = 0;
+        /// A shock running along the ground, which bursts wide where it was aimed rather than striking its line.
+        bool wide = false;
     };
 
     engine::Ms time{0};
@@ -52,6 +54,8 @@ struct BotSight {
     /// Rex is winding up a bomb throw: the bomb is still in the rider's hand.
     bool rexWindsUpBomb = false;
     std::vector<Thing> bombs;
+    /// A big foe that is winding up a blow which will come down wherever the hero then stands (the ogre's club).
+    std::optional<Thing> swinger;
     std::vector<Shot> shots;
     std::vector<Thing> pickups;
     std::vector<Thing> chests;
