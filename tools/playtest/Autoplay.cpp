@@ -17,6 +17,8 @@ constexpr double SHOT_HORIZON = 1500;    // ms: shots arriving later are left fo
 constexpr double QUAKE_CLEARANCE = 3.2;  // in unit sizes: a ground shock passing nearer is run from, as it bursts wide
 constexpr double SWING_WEIGHT = 2.5;     // the sidestep from a club coming down wherever the hero stands
 constexpr double SWING_CLEARANCE = 4;    // in unit sizes: nearer a swinging club the hero also backs off
+constexpr double WINDUP_RANGE = 12;      // in unit sizes: blows wound up farther off are left to the party
+constexpr double BURST_CLEARANCE = 4;    // in unit sizes: the hero keeps this far from a foe that bursts
 constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
@@ -196,14 +198,24 @@ Autoplay::Push Autoplay::dodge(const BotSight& sight) {
 }
 
 void Autoplay::swingStep(const BotSight& sight, Push& push) {
-    if (!sight.swinger) {
+    // The nearest blow being wound up counts.
+    const BotSight::Thing* swinger = nullptr;
+    double nearest = WINDUP_RANGE * sight.unitSize;
+    for (const BotSight::Thing& windup : sight.windups) {
+        const double distance = length(windup.x - sight.heroX, windup.y - sight.heroY);
+        if (distance < nearest) {
+            swinger = &windup;
+            nearest = distance;
+        }
+    }
+    if (swinger == nullptr) {
         _swingSide = 0;
         return;
     }
-    // The club comes down where the hero stands when it falls: he keeps walking across the line to the swinger,
-    // on the side with more room, and backs off when close.
-    const double dx = sight.heroX - sight.swinger->x;
-    const double dy = sight.heroY - sight.swinger->y;
+    // The blow goes where the hero stands when it falls: he keeps walking across the line to the swinger, on the
+    // side with more room, and backs off when close.
+    const double dx = sight.heroX - swinger->x;
+    const double dy = sight.heroY - swinger->y;
     const double distance = std::max(1.0, length(dx, dy));
     const double acrossX = -dy / distance;
     const double acrossY = dx / distance;
@@ -231,10 +243,11 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
         const double dx = sight.heroX - enemy.x;
         const double dy = sight.heroY - enemy.y;
         const double distance = length(dx, dy);
-        if (distance >= clearance || distance < 1) {
+        const double keep = enemy.bursts ? BURST_CLEARANCE * sight.unitSize : clearance;
+        if (distance >= keep || distance < 1) {
             continue;
         }
-        const double urgency = ENEMY_WEIGHT * (1 - distance / clearance);
+        const double urgency = ENEMY_WEIGHT * (1 - distance / keep);
         push.x += dx / distance * urgency;
         push.y += dy / distance * urgency;
     }

@@ -21,6 +21,9 @@
 #include "game/units/bosses/BombBullet.h"
 #include "game/units/bosses/Ogre.h"
 #include "game/units/bosses/Rex.h"
+#include "game/units/enemies/Beholder.h"
+#include "game/units/enemies/Kamikaze.h"
+#include "game/units/enemies/Varo.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerSpawnState.h"
 #include "spriter/SpriterClip.h"
@@ -29,8 +32,25 @@ namespace playtest {
 
 namespace {
 
-constexpr double REX_RELEASE = 1200;           // clip ms: the bomb leaves the rider's hand
-constexpr const char* OGRE_SWING = "attack2";  // the ogre raises his club over his head
+constexpr double REX_RELEASE = 1200;              // clip ms: the bomb leaves the rider's hand
+constexpr const char* OGRE_SWING = "attack2";     // the ogre raises his club over his head
+constexpr const char* VARO_CROUCH = "preattack";  // the varo paws the ground before its charge
+constexpr const char* VARO_CHARGE = "attack";
+constexpr const char* BEHOLDER_GLARE = "attack";  // the beholder's eye glows before the beam
+
+/// The blow that the foe's pose shows coming, if any.
+const char* windupOf(const game::Entity& enemy) {
+    if (dynamic_cast<const game::Ogre*>(&enemy) != nullptr) {
+        return OGRE_SWING;
+    }
+    if (dynamic_cast<const game::Varo*>(&enemy) != nullptr) {
+        return VARO_CROUCH;
+    }
+    if (dynamic_cast<const game::Beholder*>(&enemy) != nullptr) {
+        return BEHOLDER_GLARE;
+    }
+    return nullptr;
+}
 
 std::uintptr_t idOf(const game::Entity& entity) {
     return reinterpret_cast<std::uintptr_t>(&entity);
@@ -83,9 +103,16 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
                                        clip != nullptr && clip->playback().position < REX_RELEASE;
             } else if (dynamic_cast<const game::BombBullet*>(enemy.get()) != nullptr) {
                 sight.bombs.push_back(seen);
-            } else if (const auto* ogre = dynamic_cast<const game::Ogre*>(enemy.get());
-                       ogre != nullptr && ogre->unitView && ogre->unitView->currentAnimation() == OGRE_SWING) {
-                sight.swinger = seen;
+            } else if (const auto* unit = dynamic_cast<const game::BaseUnit*>(enemy.get());
+                       unit != nullptr && unit->unitView) {
+                const std::string& pose = unit->unitView->currentAnimation();
+                if (const char* windup = windupOf(*enemy); windup != nullptr && pose == windup) {
+                    sight.windups.push_back(seen);
+                } else if (dynamic_cast<const game::Varo*>(enemy.get()) != nullptr && pose == VARO_CHARGE) {
+                    sight.shots.push_back({seen.id, seen.x, seen.y});
+                } else if (dynamic_cast<const game::Kamikaze*>(enemy.get()) != nullptr) {
+                    sight.enemies.back().bursts = true;
+                }
             }
         } else if (auto seen = fromMap(map, *enemy)) {
             sight.enemies.push_back(*seen);
@@ -134,17 +161,20 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
             }
             seen = {idOf(*shot), midX(*shot->body), midY(*shot->body)};
         }
-        if (previous != nullptr && previous->time < sight.time) {
-            for (const BotSight::Shot& before : previous->shots) {
-                if (before.id == seen.id) {
-                    const double elapsed = static_cast<double>((sight.time - previous->time).count());
-                    seen.vx = (seen.x - before.x) / elapsed;
-                    seen.vy = (seen.y - before.y) / elapsed;
-                    break;
-                }
+        sight.shots.push_back(seen);
+    }
+    if (previous == nullptr || previous->time >= sight.time) {
+        return;
+    }
+    const double elapsed = static_cast<double>((sight.time - previous->time).count());
+    for (BotSight::Shot& seen : sight.shots) {
+        for (const BotSight::Shot& before : previous->shots) {
+            if (before.id == seen.id) {
+                seen.vx = (seen.x - before.x) / elapsed;
+                seen.vy = (seen.y - before.y) / elapsed;
+                break;
             }
         }
-        sight.shots.push_back(seen);
     }
 }
 

@@ -21,12 +21,15 @@ struct BotSight {
         double y = 0;
         /// Seen only on the mini map.
         bool onMap = false;
+        /// It bursts when it reaches the town's side (the kamikaze): kept farther off.
+        bool bursts = false;
     };
     struct Shot {
         std::uintptr_t id = 0;
         double x = 0;
         double y = 0;
-        /// Pixels a game ms, from the two last frames it was seen in; 0 the first time.
+        /// Pixels a game ms, from the two last frames it was seen in; 0 the first time. A charging foe counts as a
+        /// shot too.
         double vx = 0;
         double vy = 0;
         /// A shock running along the ground, which bursts wide where it was aimed rather than striking its line.
@@ -54,8 +57,9 @@ struct BotSight {
     /// Rex is winding up a bomb throw: the bomb is still in the rider's hand.
     bool rexWindsUpBomb = false;
     std::vector<Thing> bombs;
-    /// A big foe that is winding up a blow which will come down wherever the hero then stands (the ogre's club).
-    std::optional<Thing> swinger;
+    /// Foes winding up a blow that goes wherever its target then stands: the ogre's club, the varo's charge, the
+    /// beholder's beam.
+    std::vector<Thing> windups;
     std::vector<Shot> shots;
     std::vector<Thing> pickups;
     std::vector<Thing> chests;
