@@ -18,6 +18,7 @@ constexpr double QUAKE_CLEARANCE = 3.2;  // in unit sizes: a ground shock passin
 constexpr double SWING_WEIGHT = 2.5;     // the sidestep from a club coming down wherever the hero stands
 constexpr double SWING_CLEARANCE = 4;    // in unit sizes: nearer a swinging club the hero also backs off
 constexpr double WINDUP_RANGE = 12;      // in unit sizes: blows wound up farther off are left to the party
+constexpr double GAP_WEIGHT = 4;         // the pull toward a wall of fire's gap, above every other push
 constexpr double BURST_CLEARANCE = 4;    // in unit sizes: the hero keeps this far from a foe that bursts
 constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
@@ -115,7 +116,7 @@ const BotSight* Autoplay::reactTo() const {
 void Autoplay::steer(const BotSight& sight) {
     const Push away = dodge(sight);
     const Push clear = keepClear(sight);
-    const Push toward = goal(sight);
+    const Push toward = sight.fireBlocks.empty() ? goal(sight) : wallGap(sight);
     double x = away.x + clear.x + toward.x;
     double y = away.y + clear.y + toward.y;
     // Pushing into an edge only grinds the hero against it.
@@ -230,6 +231,28 @@ void Autoplay::swingStep(const BotSight& sight, Push& push) {
         push.x += dx / distance * SWING_WEIGHT;
         push.y += dy / distance * SWING_WEIGHT;
     }
+}
+
+Autoplay::Push Autoplay::wallGap(const BotSight& sight) const {
+    // A wall of fire spans the town from top to bottom but for one gap: the hero heads for the gap's height.
+    std::vector<double> rows;
+    for (const BotSight::Thing& block : sight.fireBlocks) {
+        rows.push_back(block.y);
+    }
+    std::sort(rows.begin(), rows.end());
+    double gapY = rows.front() - sight.top > sight.bottom - rows.back() ? sight.top : sight.bottom;
+    double widest = std::max(rows.front() - sight.top, sight.bottom - rows.back());
+    for (std::size_t index = 1; index < rows.size(); ++index) {
+        if (rows[index] - rows[index - 1] > widest) {
+            widest = rows[index] - rows[index - 1];
+            gapY = (rows[index] + rows[index - 1]) / 2;
+        }
+    }
+    const double dy = gapY - sight.heroY;
+    if (std::abs(dy) < ARRIVED * sight.unitSize / 2) {
+        return {};
+    }
+    return {0, GAP_WEIGHT * (dy > 0 ? 1 : -1)};
 }
 
 Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {

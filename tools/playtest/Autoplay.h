@@ -47,6 +47,8 @@ private:
     /// Walks across the line to a foe whose blow lands wherever the hero then stands.
     void swingStep(const BotSight& sight, Push& push);
     Push keepClear(const BotSight& sight) const;
+    /// Toward the height of the gap in the walls of fire in sight.
+    Push wallGap(const BotSight& sight) const;
     Push goal(const BotSight& sight);
     void playSolos(const BotSight& sight);
     bool summon(const BotSight& sight);

@@ -19,6 +19,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/bosses/BombBullet.h"
+#include "game/units/bosses/FloaterBossFirewallBullet.h"
 #include "game/units/bosses/Ogre.h"
 #include "game/units/bosses/Rex.h"
 #include "game/units/enemies/Beholder.h"
@@ -153,6 +154,11 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
             }
             const engine::Point head = quake->origin();
             seen = {idOf(*quake), head.x, head.y, 0, 0, true};
+        } else if (const auto* block = dynamic_cast<const game::FloaterBossFirewallBullet*>(entity.get())) {
+            if (!block->isDestroyed() && block->body && onScreen(*block)) {
+                sight.fireBlocks.push_back({idOf(*block), midX(*block->body), midY(*block->body), false});
+            }
+            continue;
         } else {
             const auto* shot = dynamic_cast<const game::Bullet*>(entity.get());
             // A shot that can hit the hero is one aimed at the town's side.

@@ -61,6 +61,8 @@ struct BotSight {
     /// beholder's beam.
     std::vector<Thing> windups;
     std::vector<Shot> shots;
+    /// The blocks of the floater's walls of fire, which sweep across the town; each wall leaves a gap.
+    std::vector<Thing> fireBlocks;
     std::vector<Thing> pickups;
     std::vector<Thing> chests;
 
