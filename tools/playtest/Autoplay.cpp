@@ -18,6 +18,8 @@ constexpr double QUAKE_CLEARANCE = 3.2;  // in unit sizes: a ground shock passin
 constexpr double SWING_WEIGHT = 2.5;     // the sidestep from a club coming down wherever the hero stands
 constexpr double SWING_CLEARANCE = 4;    // in unit sizes: nearer a swinging club the hero also backs off
 constexpr double WINDUP_RANGE = 12;      // in unit sizes: blows wound up farther off are left to the party
+constexpr double FLOATER_REACH = 3;      // in unit sizes: the floater's orb and body, which the hero walks into
+constexpr double ROLL_CLEARANCE = 3.5;   // in unit sizes above or below a rolling floater's row
 constexpr double GAP_WEIGHT = 4;         // the pull toward a wall of fire's gap, above every other push
 constexpr double BURST_CLEARANCE = 4;    // in unit sizes: the hero keeps this far from a foe that bursts
 constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
@@ -259,8 +261,13 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
     Push push;
     const double clearance = ENEMY_CLEARANCE * sight.unitSize;
     for (const BotSight::Thing& enemy : sight.enemies) {
-        // The beast itself is not to be feared while its bomb winds up.
+        // The beast itself is not to be feared while its bomb winds up, nor the floater while the hero goes to
+        // touch it.
         if (sight.rexWindsUpBomb && sight.rex && enemy.id == sight.rex->id) {
+            continue;
+        }
+        if (sight.floater && !sight.floaterRolls &&
+            length(enemy.x - sight.floater->x, enemy.y - sight.floater->y) < FLOATER_REACH * sight.unitSize) {
             continue;
         }
         const double dx = sight.heroX - enemy.x;
@@ -346,7 +353,21 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
                 foe = &enemy;
             }
         }
-        if (sight.rex) {
+        if (sight.floater) {
+            // The floater takes full blows only while it rolls, and it curls up to roll when the hero touches it;
+            // once it rolls, the hero keeps out of its row.
+            goalX = sight.floater->x;
+            goalY = sight.floater->y;
+            if (sight.floaterRolls) {
+                // It rolls from its row to the middle of the screen's height: the hero stands above or below both.
+                goalX = sight.heroX;
+                const double up = std::min(sight.floater->y, sight.screenMidY) - ROLL_CLEARANCE * u;
+                const double down = std::max(sight.floater->y, sight.screenMidY) + ROLL_CLEARANCE * u;
+                const bool upFits = up > sight.top + WALL_MARGIN * u;
+                const bool downFits = down < sight.bottom - WALL_MARGIN * u;
+                goalY = upFits && (!downFits || std::abs(sight.heroY - up) < std::abs(sight.heroY - down)) ? up : down;
+            }
+        } else if (sight.rex) {
             goalX = sight.rex->x - (sight.rexWindsUpBomb ? REX_DASH : REX_STANDOFF) * u;
             goalY = sight.rex->y;
         } else if (foe != nullptr) {

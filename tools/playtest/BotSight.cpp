@@ -19,7 +19,9 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/bosses/BombBullet.h"
+#include "game/units/bosses/FloaterBoss.h"
 #include "game/units/bosses/FloaterBossFirewallBullet.h"
+#include "game/units/bosses/FloaterBossStates.h"
 #include "game/units/bosses/Ogre.h"
 #include "game/units/bosses/Rex.h"
 #include "game/units/enemies/Beholder.h"
@@ -38,6 +40,7 @@ constexpr const char* OGRE_SWING = "attack2";     // the ogre raises his club ov
 constexpr const char* VARO_CROUCH = "preattack";  // the varo paws the ground before its charge
 constexpr const char* VARO_CHARGE = "attack";
 constexpr const char* BEHOLDER_GLARE = "attack";  // the beholder's eye glows before the beam
+constexpr const char* FLOATER_FAN = "attack";
 
 /// The blow that the foe's pose shows coming, if any.
 const char* windupOf(const game::Entity& enemy) {
@@ -154,6 +157,18 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
             }
             const engine::Point head = quake->origin();
             seen = {idOf(*quake), head.x, head.y, 0, 0, true};
+        } else if (const auto* floater = dynamic_cast<const game::FloaterBoss*>(entity.get())) {
+            if (!floater->isDestroyed() && !floater->isDead() && floater->body && floater->state &&
+                onScreen(*floater)) {
+                sight.floater = BotSight::Thing{idOf(*floater), midX(*floater->body), midY(*floater->body), false};
+                sight.floaterRolls =
+                    dynamic_cast<const game::FloaterBossSwitchState*>(floater->state->currentState().get()) != nullptr;
+                // It rears up and opens its maw before the fan of shots.
+                if (floater->unitView && floater->unitView->currentAnimation() == FLOATER_FAN) {
+                    sight.windups.push_back(*sight.floater);
+                }
+            }
+            continue;
         } else if (const auto* block = dynamic_cast<const game::FloaterBossFirewallBullet*>(entity.get())) {
             if (!block->isDestroyed() && block->body && onScreen(*block)) {
                 sight.fireBlocks.push_back({idOf(*block), midX(*block->body), midY(*block->body), false});
@@ -217,6 +232,7 @@ BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
     sight.top = field.y;
     sight.right = field.x + field.width;
     sight.bottom = field.y + field.height;
+    sight.screenMidY = game::Camera::viewPort.y + game::Camera::viewPort.height / 2;
     const bool walkingIn =
         hero.state && dynamic_cast<const game::PlayerSpawnState*>(hero.state->currentState().get()) != nullptr;
     sight.heroReady = !hero.isDead() && !walkingIn && !match->isPaused && !match->isEnding;

@@ -48,6 +48,8 @@ struct BotSight {
     double top = 0;
     double right = 0;
     double bottom = 0;
+    /// The middle of the screen's height, in the world: a rolling floater heads for it.
+    double screenMidY = 0;
     std::optional<double> fountainX;
     std::optional<double> fountainY;
 
@@ -61,6 +63,9 @@ struct BotSight {
     /// beholder's beam.
     std::vector<Thing> windups;
     std::vector<Shot> shots;
+    /// The evening's floater while it is in sight, and whether it has curled into its spinning orb to roll.
+    std::optional<Thing> floater;
+    bool floaterRolls = false;
     /// The blocks of the floater's walls of fire, which sweep across the town; each wall leaves a gap.
     std::vector<Thing> fireBlocks;
     std::vector<Thing> pickups;
