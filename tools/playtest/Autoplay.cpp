@@ -32,6 +32,7 @@ constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its stro
 constexpr double REX_STANDOFF = 7.1;    // in unit sizes left of its middle
 constexpr double REX_DASH = 0.5;        // in unit sizes left of its middle
 constexpr double BOMB_CLEARANCE = 3.5;  // in unit sizes
+constexpr double REX_GUARD = 9;         // in unit sizes: foes farther past the beast are fought before it
 constexpr double BOMB_WEIGHT = 2.5;
 constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
 constexpr double PICKUP_SAFETY = 2;  // in unit sizes: a pickup this near an enemy waits
@@ -349,6 +350,11 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
         // short of it on the town's side, so the party stands in between.
         const BotSight::Thing* foe = nullptr;
         for (const BotSight::Thing& enemy : sight.enemies) {
+            const bool isBomb = std::any_of(sight.bombs.begin(), sight.bombs.end(),
+                                            [&](const BotSight::Thing& bomb) { return bomb.id == enemy.id; });
+            if (isBomb) {
+                continue;
+            }
             if (foe == nullptr || enemy.x < foe->x) {
                 foe = &enemy;
             }
@@ -367,10 +373,11 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
                 const bool downFits = down < sight.bottom - WALL_MARGIN * u;
                 goalY = upFits && (!downFits || std::abs(sight.heroY - up) < std::abs(sight.heroY - down)) ? up : down;
             }
-        } else if (sight.rex) {
+        } else if (sight.rex && (foe == nullptr || foe->x > sight.rex->x - REX_GUARD * u)) {
             goalX = sight.rex->x - (sight.rexWindsUpBomb ? REX_DASH : REX_STANDOFF) * u;
             goalY = sight.rex->y;
         } else if (foe != nullptr) {
+            // Foes that have got past the beast go for the fountain: the party deals with them first.
             goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
             goalY = foe->y;
         }
