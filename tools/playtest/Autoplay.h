@@ -3,7 +3,9 @@
 /// (`BotSight`: the screen and the mini map), and decides from what it saw a quarter of a second earlier, as a
 /// person reacts. It plays only through the player's keys: the move keys to dodge shots, keep clear of enemies,
 /// gather notes and coins and open chests; the summon keys for the kinds of its party; the attack solo once the
-/// party is full; the stun solo when foes crowd the hero.
+/// party is full; the stun solo when foes crowd the hero. It steps aside from a blow that it sees being wound up
+/// (the ogre's club, the varo's charge, the beholder's beam, the floater's fan), runs from ground shocks, heads for
+/// the gap in a wall of fire, and walks into the floater to make it roll.
 
 #include <deque>
 #include <map>
