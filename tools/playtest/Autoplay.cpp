@@ -14,6 +14,14 @@ constexpr engine::Ms REACTION = 250ms;   // a person's time from seeing to press
 constexpr engine::Ms TAP_AGAIN = 600ms;  // a solo key is not tapped again sooner: its button takes time to empty
 constexpr double SHOT_CLEARANCE = 1.4;   // in unit sizes: a shot passing nearer is dodged
 constexpr double SHOT_HORIZON = 1500;    // ms: shots arriving later are left for later
+constexpr double QUAKE_CLEARANCE = 3.2;  // in unit sizes: a ground shock passing nearer is run from, as it bursts wide
+constexpr double SWING_WEIGHT = 2.5;     // the sidestep from a club coming down wherever the hero stands
+constexpr double SWING_CLEARANCE = 4;    // in unit sizes: nearer a swinging club the hero also backs off
+constexpr double WINDUP_RANGE = 12;      // in unit sizes: blows wound up farther off are left to the party
+constexpr double FLOATER_REACH = 3;      // in unit sizes: the floater's orb and body, which the hero walks into
+constexpr double ROLL_CLEARANCE = 3.5;   // in unit sizes above or below a rolling floater's row
+constexpr double GAP_WEIGHT = 4;         // the pull toward a wall of fire's gap, above every other push
+constexpr double BURST_CLEARANCE = 4;    // in unit sizes: the hero keeps this far from a foe that bursts
 constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
@@ -24,6 +32,7 @@ constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its stro
 constexpr double REX_STANDOFF = 7.1;    // in unit sizes left of its middle
 constexpr double REX_DASH = 0.5;        // in unit sizes left of its middle
 constexpr double BOMB_CLEARANCE = 3.5;  // in unit sizes
+constexpr double REX_GUARD = 9;         // in unit sizes: foes farther past the beast are fought before it
 constexpr double BOMB_WEIGHT = 2.5;
 constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
 constexpr double PICKUP_SAFETY = 2;  // in unit sizes: a pickup this near an enemy waits
@@ -110,7 +119,7 @@ const BotSight* Autoplay::reactTo() const {
 void Autoplay::steer(const BotSight& sight) {
     const Push away = dodge(sight);
     const Push clear = keepClear(sight);
-    const Push toward = goal(sight);
+    const Push toward = sight.fireBlocks.empty() ? goal(sight) : wallGap(sight);
     double x = away.x + clear.x + toward.x;
     double y = away.y + clear.y + toward.y;
     // Pushing into an edge only grinds the hero against it.
@@ -140,10 +149,11 @@ void Autoplay::steer(const BotSight& sight) {
 
 Autoplay::Push Autoplay::dodge(const BotSight& sight) {
     Push push;
-    const double clearance = SHOT_CLEARANCE * sight.unitSize;
     const double late = static_cast<double>(REACTION.count());
     std::map<std::uintptr_t, double> sides;
+    swingStep(sight, push);
     for (const BotSight::Shot& shot : sight.shots) {
+        const double clearance = (shot.wide ? QUAKE_CLEARANCE : SHOT_CLEARANCE) * sight.unitSize;
         const double speed2 = shot.vx * shot.vx + shot.vy * shot.vy;
         if (speed2 <= 0) {
             continue;
@@ -191,21 +201,84 @@ Autoplay::Push Autoplay::dodge(const BotSight& sight) {
     return push;
 }
 
+void Autoplay::swingStep(const BotSight& sight, Push& push) {
+    // The nearest blow being wound up counts.
+    const BotSight::Thing* swinger = nullptr;
+    double nearest = WINDUP_RANGE * sight.unitSize;
+    for (const BotSight::Thing& windup : sight.windups) {
+        const double distance = length(windup.x - sight.heroX, windup.y - sight.heroY);
+        if (distance < nearest) {
+            swinger = &windup;
+            nearest = distance;
+        }
+    }
+    if (swinger == nullptr) {
+        _swingSide = 0;
+        return;
+    }
+    // The blow goes where the hero stands when it falls: he keeps walking across the line to the swinger, on the
+    // side with more room, and backs off when close.
+    const double dx = sight.heroX - swinger->x;
+    const double dy = sight.heroY - swinger->y;
+    const double distance = std::max(1.0, length(dx, dy));
+    const double acrossX = -dy / distance;
+    const double acrossY = dx / distance;
+    if (_swingSide == 0) {
+        const double room = ((sight.left + sight.right) / 2 - sight.heroX) * acrossX +
+                            ((sight.top + sight.bottom) / 2 - sight.heroY) * acrossY;
+        _swingSide = room >= 0 ? 1 : -1;
+    }
+    push.x += acrossX * _swingSide * SWING_WEIGHT;
+    push.y += acrossY * _swingSide * SWING_WEIGHT;
+    if (distance < SWING_CLEARANCE * sight.unitSize) {
+        push.x += dx / distance * SWING_WEIGHT;
+        push.y += dy / distance * SWING_WEIGHT;
+    }
+}
+
+Autoplay::Push Autoplay::wallGap(const BotSight& sight) const {
+    // A wall of fire spans the town from top to bottom but for one gap: the hero heads for the gap's height.
+    std::vector<double> rows;
+    for (const BotSight::Thing& block : sight.fireBlocks) {
+        rows.push_back(block.y);
+    }
+    std::sort(rows.begin(), rows.end());
+    double gapY = rows.front() - sight.top > sight.bottom - rows.back() ? sight.top : sight.bottom;
+    double widest = std::max(rows.front() - sight.top, sight.bottom - rows.back());
+    for (std::size_t index = 1; index < rows.size(); ++index) {
+        if (rows[index] - rows[index - 1] > widest) {
+            widest = rows[index] - rows[index - 1];
+            gapY = (rows[index] + rows[index - 1]) / 2;
+        }
+    }
+    const double dy = gapY - sight.heroY;
+    if (std::abs(dy) < ARRIVED * sight.unitSize / 2) {
+        return {};
+    }
+    return {0, GAP_WEIGHT * (dy > 0 ? 1 : -1)};
+}
+
 Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
     Push push;
     const double clearance = ENEMY_CLEARANCE * sight.unitSize;
     for (const BotSight::Thing& enemy : sight.enemies) {
-        // The beast itself is not to be feared while its bomb winds up.
+        // The beast itself is not to be feared while its bomb winds up, nor the floater while the hero goes to
+        // touch it.
         if (sight.rexWindsUpBomb && sight.rex && enemy.id == sight.rex->id) {
+            continue;
+        }
+        if (sight.floater && !sight.floaterRolls &&
+            length(enemy.x - sight.floater->x, enemy.y - sight.floater->y) < FLOATER_REACH * sight.unitSize) {
             continue;
         }
         const double dx = sight.heroX - enemy.x;
         const double dy = sight.heroY - enemy.y;
         const double distance = length(dx, dy);
-        if (distance >= clearance || distance < 1) {
+        const double keep = enemy.bursts ? BURST_CLEARANCE * sight.unitSize : clearance;
+        if (distance >= keep || distance < 1) {
             continue;
         }
-        const double urgency = ENEMY_WEIGHT * (1 - distance / clearance);
+        const double urgency = ENEMY_WEIGHT * (1 - distance / keep);
         push.x += dx / distance * urgency;
         push.y += dy / distance * urgency;
     }
@@ -277,14 +350,34 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
         // short of it on the town's side, so the party stands in between.
         const BotSight::Thing* foe = nullptr;
         for (const BotSight::Thing& enemy : sight.enemies) {
+            const bool isBomb = std::any_of(sight.bombs.begin(), sight.bombs.end(),
+                                            [&](const BotSight::Thing& bomb) { return bomb.id == enemy.id; });
+            if (isBomb) {
+                continue;
+            }
             if (foe == nullptr || enemy.x < foe->x) {
                 foe = &enemy;
             }
         }
-        if (sight.rex) {
+        if (sight.floater) {
+            // The floater takes full blows only while it rolls, and it curls up to roll when the hero touches it;
+            // once it rolls, the hero keeps out of its row.
+            goalX = sight.floater->x;
+            goalY = sight.floater->y;
+            if (sight.floaterRolls) {
+                // It rolls from its row to the middle of the screen's height: the hero stands above or below both.
+                goalX = sight.heroX;
+                const double up = std::min(sight.floater->y, sight.screenMidY) - ROLL_CLEARANCE * u;
+                const double down = std::max(sight.floater->y, sight.screenMidY) + ROLL_CLEARANCE * u;
+                const bool upFits = up > sight.top + WALL_MARGIN * u;
+                const bool downFits = down < sight.bottom - WALL_MARGIN * u;
+                goalY = upFits && (!downFits || std::abs(sight.heroY - up) < std::abs(sight.heroY - down)) ? up : down;
+            }
+        } else if (sight.rex && (foe == nullptr || foe->x > sight.rex->x - REX_GUARD * u)) {
             goalX = sight.rex->x - (sight.rexWindsUpBomb ? REX_DASH : REX_STANDOFF) * u;
             goalY = sight.rex->y;
         } else if (foe != nullptr) {
+            // Foes that have got past the beast go for the fountain: the party deals with them first.
             goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
             goalY = foe->y;
         }

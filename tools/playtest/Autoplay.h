@@ -3,7 +3,9 @@
 /// (`BotSight`: the screen and the mini map), and decides from what it saw a quarter of a second earlier, as a
 /// person reacts. It plays only through the player's keys: the move keys to dodge shots, keep clear of enemies,
 /// gather notes and coins and open chests; the summon keys for the kinds of its party; the attack solo once the
-/// party is full; the stun solo when foes crowd the hero.
+/// party is full; the stun solo when foes crowd the hero. It steps aside from a blow that it sees being wound up
+/// (the ogre's club, the varo's charge, the beholder's beam, the floater's fan), runs from ground shocks, heads for
+/// the gap in a wall of fire, and walks into the floater to make it roll.
 
 #include <deque>
 #include <map>
@@ -44,7 +46,11 @@ private:
     const BotSight* reactTo() const;
     void steer(const BotSight& sight);
     Push dodge(const BotSight& sight);
+    /// Walks across the line to a foe whose blow lands wherever the hero then stands.
+    void swingStep(const BotSight& sight, Push& push);
     Push keepClear(const BotSight& sight) const;
+    /// Toward the height of the gap in the walls of fire in sight.
+    Push wallGap(const BotSight& sight) const;
     Push goal(const BotSight& sight);
     void playSolos(const BotSight& sight);
     bool summon(const BotSight& sight);
@@ -66,6 +72,8 @@ private:
     std::map<std::uintptr_t, double> _dodgeSides;
     /// The pickup or chest being walked to, kept until reached or gone so the bot does not dither.
     std::uintptr_t _target = 0;
+    /// The side chosen to step to from a blow being wound up: +1 or -1 across, 0 while none is.
+    double _swingSide = 0;
     int _summons = 0;
     int _powerSolos = 0;
     int _stuns = 0;

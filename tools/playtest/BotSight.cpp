@@ -4,6 +4,7 @@
 #include "game/core/Camera.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
+#include "game/effects/GroundMissileEffect.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/MiniMap.h"
 #include "game/hud/SoloButton.h"
@@ -18,7 +19,14 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/bosses/BombBullet.h"
+#include "game/units/bosses/FloaterBoss.h"
+#include "game/units/bosses/FloaterBossFirewallBullet.h"
+#include "game/units/bosses/FloaterBossStates.h"
+#include "game/units/bosses/Ogre.h"
 #include "game/units/bosses/Rex.h"
+#include "game/units/enemies/Beholder.h"
+#include "game/units/enemies/Kamikaze.h"
+#include "game/units/enemies/Varo.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerSpawnState.h"
 #include "spriter/SpriterClip.h"
@@ -27,7 +35,26 @@ namespace playtest {
 
 namespace {
 
-constexpr double REX_RELEASE = 1200;  // clip ms: the bomb leaves the rider's hand
+constexpr double REX_RELEASE = 1200;              // clip ms: the bomb leaves the rider's hand
+constexpr const char* OGRE_SWING = "attack2";     // the ogre raises his club over his head
+constexpr const char* VARO_CROUCH = "preattack";  // the varo paws the ground before its charge
+constexpr const char* VARO_CHARGE = "attack";
+constexpr const char* BEHOLDER_GLARE = "attack";  // the beholder's eye glows before the beam
+constexpr const char* FLOATER_FAN = "attack";
+
+/// The blow that the foe's pose shows coming, if any.
+const char* windupOf(const game::Entity& enemy) {
+    if (dynamic_cast<const game::Ogre*>(&enemy) != nullptr) {
+        return OGRE_SWING;
+    }
+    if (dynamic_cast<const game::Varo*>(&enemy) != nullptr) {
+        return VARO_CROUCH;
+    }
+    if (dynamic_cast<const game::Beholder*>(&enemy) != nullptr) {
+        return BEHOLDER_GLARE;
+    }
+    return nullptr;
+}
 
 std::uintptr_t idOf(const game::Entity& entity) {
     return reinterpret_cast<std::uintptr_t>(&entity);
@@ -80,6 +107,16 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
                                        clip != nullptr && clip->playback().position < REX_RELEASE;
             } else if (dynamic_cast<const game::BombBullet*>(enemy.get()) != nullptr) {
                 sight.bombs.push_back(seen);
+            } else if (const auto* unit = dynamic_cast<const game::BaseUnit*>(enemy.get());
+                       unit != nullptr && unit->unitView) {
+                const std::string& pose = unit->unitView->currentAnimation();
+                if (const char* windup = windupOf(*enemy); windup != nullptr && pose == windup) {
+                    sight.windups.push_back(seen);
+                } else if (dynamic_cast<const game::Varo*>(enemy.get()) != nullptr && pose == VARO_CHARGE) {
+                    sight.shots.push_back({seen.id, seen.x, seen.y});
+                } else if (dynamic_cast<const game::Kamikaze*>(enemy.get()) != nullptr) {
+                    sight.enemies.back().bursts = true;
+                }
             }
         } else if (auto seen = fromMap(map, *enemy)) {
             sight.enemies.push_back(*seen);
@@ -112,23 +149,53 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
 
 void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSight* previous) {
     for (const auto& entity : match.entities()) {
-        const auto* shot = dynamic_cast<const game::Bullet*>(entity.get());
-        // A shot that can hit the hero is one aimed at the town's side.
-        if (shot == nullptr || shot->decay || shot->targets != game::TownManager::allTargets || !onScreen(*shot)) {
-            continue;
-        }
-        BotSight::Shot seen{idOf(*shot), midX(*shot->body), midY(*shot->body)};
-        if (previous != nullptr && previous->time < sight.time) {
-            for (const BotSight::Shot& before : previous->shots) {
-                if (before.id == seen.id) {
-                    const double elapsed = static_cast<double>((sight.time - previous->time).count());
-                    seen.vx = (seen.x - before.x) / elapsed;
-                    seen.vy = (seen.y - before.y) / elapsed;
-                    break;
+        BotSight::Shot seen;
+        if (const auto* quake = dynamic_cast<const game::GroundMissileEffect*>(entity.get())) {
+            // The dust at its head is what shows.
+            if (quake->isDestroyed() || !quake->body) {
+                continue;
+            }
+            const engine::Point head = quake->origin();
+            seen = {idOf(*quake), head.x, head.y, 0, 0, true};
+        } else if (const auto* floater = dynamic_cast<const game::FloaterBoss*>(entity.get())) {
+            if (!floater->isDestroyed() && !floater->isDead() && floater->body && floater->state &&
+                onScreen(*floater)) {
+                sight.floater = BotSight::Thing{idOf(*floater), midX(*floater->body), midY(*floater->body), false};
+                sight.floaterRolls =
+                    dynamic_cast<const game::FloaterBossSwitchState*>(floater->state->currentState().get()) != nullptr;
+                // It rears up and opens its maw before the fan of shots.
+                if (floater->unitView && floater->unitView->currentAnimation() == FLOATER_FAN) {
+                    sight.windups.push_back(*sight.floater);
                 }
             }
+            continue;
+        } else if (const auto* block = dynamic_cast<const game::FloaterBossFirewallBullet*>(entity.get())) {
+            if (!block->isDestroyed() && block->body && onScreen(*block)) {
+                sight.fireBlocks.push_back({idOf(*block), midX(*block->body), midY(*block->body), false});
+            }
+            continue;
+        } else {
+            const auto* shot = dynamic_cast<const game::Bullet*>(entity.get());
+            // A shot that can hit the hero is one aimed at the town's side.
+            if (shot == nullptr || shot->decay || shot->targets != game::TownManager::allTargets || !onScreen(*shot)) {
+                continue;
+            }
+            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body)};
         }
         sight.shots.push_back(seen);
+    }
+    if (previous == nullptr || previous->time >= sight.time) {
+        return;
+    }
+    const double elapsed = static_cast<double>((sight.time - previous->time).count());
+    for (BotSight::Shot& seen : sight.shots) {
+        for (const BotSight::Shot& before : previous->shots) {
+            if (before.id == seen.id) {
+                seen.vx = (seen.x - before.x) / elapsed;
+                seen.vy = (seen.y - before.y) / elapsed;
+                break;
+            }
+        }
     }
 }
 
@@ -165,6 +232,7 @@ BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
     sight.top = field.y;
     sight.right = field.x + field.width;
     sight.bottom = field.y + field.height;
+    sight.screenMidY = game::Camera::viewPort.y + game::Camera::viewPort.height / 2;
     const bool walkingIn =
         hero.state && dynamic_cast<const game::PlayerSpawnState*>(hero.state->currentState().get()) != nullptr;
     sight.heroReady = !hero.isDead() && !walkingIn && !match->isPaused && !match->isEnding;

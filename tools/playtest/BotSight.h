@@ -21,14 +21,19 @@ struct BotSight {
         double y = 0;
         /// Seen only on the mini map.
         bool onMap = false;
+        /// It bursts when it reaches the town's side (the kamikaze): kept farther off.
+        bool bursts = false;
     };
     struct Shot {
         std::uintptr_t id = 0;
         double x = 0;
         double y = 0;
-        /// Pixels a game ms, from the two last frames it was seen in; 0 the first time.
+        /// Pixels a game ms, from the two last frames it was seen in; 0 the first time. A charging foe counts as a
+        /// shot too.
         double vx = 0;
         double vy = 0;
+        /// A shock running along the ground, which bursts wide where it was aimed rather than striking its line.
+        bool wide = false;
     };
 
     engine::Ms time{0};
@@ -43,6 +48,8 @@ struct BotSight {
     double top = 0;
     double right = 0;
     double bottom = 0;
+    /// The middle of the screen's height, in the world: a rolling floater heads for it.
+    double screenMidY = 0;
     std::optional<double> fountainX;
     std::optional<double> fountainY;
 
@@ -52,7 +59,15 @@ struct BotSight {
     /// Rex is winding up a bomb throw: the bomb is still in the rider's hand.
     bool rexWindsUpBomb = false;
     std::vector<Thing> bombs;
+    /// Foes winding up a blow that goes wherever its target then stands: the ogre's club, the varo's charge, the
+    /// beholder's beam.
+    std::vector<Thing> windups;
     std::vector<Shot> shots;
+    /// The evening's floater while it is in sight, and whether it has curled into its spinning orb to roll.
+    std::optional<Thing> floater;
+    bool floaterRolls = false;
+    /// The blocks of the floater's walls of fire, which sweep across the town; each wall leaves a gap.
+    std::vector<Thing> fireBlocks;
     std::vector<Thing> pickups;
     std::vector<Thing> chests;
 
