@@ -106,7 +106,6 @@ int count(const std::string& text, const std::string& command) {
     return value;
 }
 
-
 /// `boss hit N`: a blow of N on the boss (on Rex it counts only while the rider is down); `boss blast`: one of
 /// Rex's blasts on its hit area; `boss kill`: the boss's own death.
 bool strike(const Args& args) {

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "Autoplay.h"
-#include "CardCommands.h"
 #include "BossCommands.h"
+#include "CardCommands.h"
 #include "Devices.h"
 #include "Driver.h"
 #include "FoeCommands.h"
