@@ -31,8 +31,8 @@
 #include "screens/match/MatchScreen.h"
 #include "screens/settings/KeyBindingsView.h"
 #include "screens/shop/ShopScreen.h"
-#include "screens/title/TitleLinks.h"
 #include "screens/story/BaseStorySlide.h"
+#include "screens/title/TitleLinks.h"
 #include "screens/title/TitleScreen.h"
 
 namespace app {
