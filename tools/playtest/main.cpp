@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "Autoplay.h"
-#include "CardCommands.h"
 #include "BossCommands.h"
+#include "CardCommands.h"
 #include "Devices.h"
 #include "Driver.h"
 #include "FoeCommands.h"
@@ -14,6 +14,7 @@
 #include "HeroCommands.h"
 #include "MatchCommands.h"
 #include "Options.h"
+#include "SpellCommands.h"
 #include "StageCommands.h"
 #include "TestScene.h"
 #include "app/GameApp.h"
@@ -112,6 +113,7 @@ int play(const playtest::Options& options) {
     playtest::addHeroCommands(driver);
     playtest::addAutoplayCommands(driver);
     playtest::addFoeCommands(driver);
+    playtest::addSpellCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

@@ -36,6 +36,9 @@
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/Brawler.h"
 #include "game/units/followers/FollowerGuardState.h"
+// The necromancer and the voodoo.
+#include "game/units/followers/Necromancer.h"
+#include "game/units/followers/Voodoo.h"
 #include "hearth/Delay.h"
 
 namespace game {
@@ -147,6 +150,9 @@ std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
     static std::map<std::string, FollowerKind> kinds = {
         {FollowerTypes::ARCHER, follower<Archer>()},
         {FollowerTypes::BRAWLER, follower<Brawler>()},
+        // The necromancer and the voodoo.
+        {FollowerTypes::NECROMANCER, follower<Necromancer>()},
+        {FollowerTypes::VOODOO, follower<Voodoo>()},
     };
     return kinds;
 }
