@@ -41,7 +41,9 @@ void Zombomb::init() {
     if (weapon) {
         weapon->isExplosive = true;
     }
-    TownManager::registerZombie(std::static_pointer_cast<Entity>(self()));
+    if (TownManager::zombies) {
+        TownManager::registerZombie(std::static_pointer_cast<Entity>(self()));
+    }
     Sounds::play(Sounds::FX_ZOMBIE_GROWL, GROWL_VOLUME, GROWL_DELAY);
     isSpawning = true;
 }
@@ -99,7 +101,9 @@ void Zombomb::explodeOn(BaseUnit& enemy) {
 }
 
 void Zombomb::onDied(Entity*) {
-    TownManager::unregisterZombie(*this);
+    if (TownManager::zombies) {
+        TownManager::unregisterZombie(*this);
+    }
     BaseUnit::onDied(this);
 }
 

@@ -303,9 +303,12 @@ TEST_F(NecromancerVoodooTest, TheStrongestSlowAndTheStrongestWeaknessWin) {
     auto goblin = toughGoblin();
     goblin->addStatusEffect(engine::make<VoodooStatusEffect>(goblin, 1000, 0.4, 1.5));
     goblin->addStatusEffect(engine::make<PukePuddleEffect>(goblin, 1000, 0.5, 2));
+    const std::int64_t lastShot = goblin->weapon->lastAttackTime;
     frame();
     EXPECT_DOUBLE_EQ(goblin->slowFactor(), 0.4);
     EXPECT_DOUBLE_EQ(goblin->weaknessMultiplier(), 2);
+    frame();
+    EXPECT_EQ(goblin->weapon->lastAttackTime, lastShot) << "a slow stretches no weapon's cooldown";
     auto rex = add<Rex>(1, 1200, 100);
     rex->addStatusEffect(engine::make<PukePuddleEffect>(rex, 1000, 0.5, 2));
     frame();
