@@ -13,6 +13,8 @@ namespace game {
 namespace {
 constexpr double RISE = 0.02;         // unit sizes a step, upward
 constexpr double SPREAD_SHARE = 0.5;  // of the unit's width, across which they start
+constexpr int SIZE = 30;              // px across, in the unit's view
+constexpr int SIZE_SPREAD = 8;        // px
 }  // namespace
 
 std::shared_ptr<hearth::ParticleEmitter> RisingParticles::start(const BaseUnit& unit, const std::string& texture,
@@ -26,6 +28,8 @@ std::shared_ptr<hearth::ParticleEmitter> RisingParticles::start(const BaseUnit& 
     emitter->startXVariance = SPREAD_SHARE * unit.body->width / scale;
     emitter->startYVariance = 0;
     emitter->emitInterval = intervalMs;
+    emitter->particleSize = SIZE;
+    emitter->particleSizeVariance = SIZE_SPREAD;
     emitter->setVelocity(0, 0, -RISE * Game::unitSize(), 0);
     emitter->start();
     return emitter;
