@@ -15,6 +15,7 @@
 #include "MatchCommands.h"
 #include "Options.h"
 #include "PartyCommands.h"
+#include "SpellCommands.h"
 #include "StageCommands.h"
 #include "TestScene.h"
 #include "app/GameApp.h"
@@ -114,6 +115,7 @@ int play(const playtest::Options& options) {
     playtest::addPartyCommands(driver);
     playtest::addAutoplayCommands(driver);
     playtest::addFoeCommands(driver);
+    playtest::addSpellCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

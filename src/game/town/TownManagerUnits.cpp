@@ -38,8 +38,10 @@
 #include "game/units/followers/Brawler.h"
 #include "game/units/followers/FollowerGuardState.h"
 #include "game/units/followers/Healer.h"
+#include "game/units/followers/Necromancer.h"
 #include "game/units/followers/Ninja.h"
 #include "game/units/followers/Tank.h"
+#include "game/units/followers/Voodoo.h"
 #include "game/units/followers/Wizard.h"
 #include "hearth/Delay.h"
 
@@ -157,6 +159,8 @@ std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
         {FollowerTypes::NINJA, follower<Ninja>()},
         {FollowerTypes::WIZARD, follower<Wizard>()},
         {FollowerTypes::TANK, follower<Tank>()},
+        {FollowerTypes::NECROMANCER, follower<Necromancer>()},
+        {FollowerTypes::VOODOO, follower<Voodoo>()},
     };
     return kinds;
 }

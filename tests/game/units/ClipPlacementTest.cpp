@@ -29,9 +29,12 @@
 #include "game/units/followers/BlackMage.h"
 #include "game/units/followers/Brawler.h"
 #include "game/units/followers/Healer.h"
+#include "game/units/followers/Necromancer.h"
 #include "game/units/followers/Ninja.h"
 #include "game/units/followers/Tank.h"
+#include "game/units/followers/Voodoo.h"
 #include "game/units/followers/Wizard.h"
+#include "game/units/followers/Zombomb.h"
 #include "spriter/SpriterClip.h"
 
 namespace game::test {
@@ -123,6 +126,9 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"ninja", [&] { return add<Ninja>(1, 800, 400); }},
         {"wizard", [&] { return add<Wizard>(1, 800, 400); }},
         {"tank", [&] { return add<Tank>(1, 800, 400); }},
+        {"necromancer", [&] { return add<Necromancer>(1, 800, 400); }},
+        {"zombomb", [&] { return place(engine::make<Zombomb>(), 800, 400); }},
+        {"voodoo", [&] { return add<Voodoo>(1, 800, 400); }},
         {"goblin0", [&] { return add<Goblin>(0, 800, 400); }},
         {"goblin", [&] { return add<Goblin>(1, 800, 400); }},
         {"goblin2", [&] { return add<Goblin>(2, 800, 400); }},

@@ -1,0 +1,20 @@
+#pragma once
+/// The voodoo's spear in flight: one picture, centred and turned along its flight.
+
+#include <memory>
+
+#include "engine/display/Image.h"
+#include "game/core/View.h"
+
+namespace game {
+
+class VoodooSpearView : public View {
+public:
+    using View::View;
+    void init() override;
+
+protected:
+    std::shared_ptr<engine::Image> image;
+};
+
+}  // namespace game
