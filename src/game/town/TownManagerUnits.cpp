@@ -35,7 +35,9 @@
 #include "game/units/enemies/Varo.h"
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Engineer.h"
 #include "game/units/followers/FollowerGuardState.h"
+#include "game/units/followers/StormKnight.h"
 #include "hearth/Delay.h"
 
 namespace game {
@@ -147,6 +149,9 @@ std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
     static std::map<std::string, FollowerKind> kinds = {
         {FollowerTypes::ARCHER, follower<Archer>()},
         {FollowerTypes::BRAWLER, follower<Brawler>()},
+        // The builder and the knight.
+        {FollowerTypes::ENGINEER, follower<Engineer>()},
+        {FollowerTypes::STORM_KNIGHT, follower<StormKnight>()},
     };
     return kinds;
 }

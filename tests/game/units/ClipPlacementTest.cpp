@@ -27,6 +27,9 @@
 #include "game/units/enemies/Varo.h"
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Engineer.h"
+#include "game/units/followers/EngineerTurret.h"
+#include "game/units/followers/StormKnight.h"
 #include "spriter/SpriterClip.h"
 
 namespace game::test {
@@ -113,6 +116,9 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
     const Case cases[] = {
         {"archer", [&] { return add<Archer>(1, 800, 400); }},
         {"brawler", [&] { return add<Brawler>(1, 800, 400); }},
+        {"engineer", [&] { return add<Engineer>(1, 800, 400); }},
+        {"turret", [&] { return place(engine::make<EngineerTurret>(), 800, 400); }},
+        {"stormKnight", [&] { return add<StormKnight>(1, 800, 400); }},
         {"goblin0", [&] { return add<Goblin>(0, 800, 400); }},
         {"goblin", [&] { return add<Goblin>(1, 800, 400); }},
         {"goblin2", [&] { return add<Goblin>(2, 800, 400); }},
