@@ -117,7 +117,13 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"archer", [&] { return add<Archer>(1, 800, 400); }},
         {"brawler", [&] { return add<Brawler>(1, 800, 400); }},
         {"engineer", [&] { return add<Engineer>(1, 800, 400); }},
-        {"turret", [&] { return place(engine::make<EngineerTurret>(), 800, 400); }},
+        // Measured standing, past the heap it rises from.
+        {"turret",
+         [&] {
+             auto turret = place(engine::make<EngineerTurret>(), 800, 400);
+             turret->idle();
+             return turret;
+         }},
         {"stormKnight", [&] { return add<StormKnight>(1, 800, 400); }},
         {"goblin0", [&] { return add<Goblin>(0, 800, 400); }},
         {"goblin", [&] { return add<Goblin>(1, 800, 400); }},
