@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
 #include "game/model/UnitProps.h"
+#include "game/projectiles/BouncingBullet.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/hero/Player.h"
@@ -194,6 +196,19 @@ void addFoeCommands(Driver& driver) {
         return !unit || unit->isDestroyed();
     });
     registry.addField("chests", [] { return game::TownManager::treasureCount(); });
+    // The engineers' turrets standing, and the storm knights' swords in flight.
+    registry.addField("turrets", []() -> nlohmann::json {
+        return game::Game::game != nullptr ? nlohmann::json(game::TownManager::turretCount) : nullptr;
+    });
+    registry.addField("swords", []() -> nlohmann::json {
+        if (game::Game::game == nullptr) {
+            return nullptr;
+        }
+        const auto& all = game::Game::game->entities();
+        return std::count_if(all.begin(), all.end(), [](const auto& entity) {
+            return dynamic_cast<const game::BouncingBullet*>(entity.get()) != nullptr && !entity->isDestroyed();
+        });
+    });
     registry.addField("cameraOnFoe", [] {
         auto unit = lastFoe().lock();
         return unit && game::Camera::instance != nullptr && game::Camera::instance->target == unit;

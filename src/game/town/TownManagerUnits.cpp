@@ -36,10 +36,12 @@
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/BlackMage.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Engineer.h"
 #include "game/units/followers/FollowerGuardState.h"
 #include "game/units/followers/Healer.h"
 #include "game/units/followers/Necromancer.h"
 #include "game/units/followers/Ninja.h"
+#include "game/units/followers/StormKnight.h"
 #include "game/units/followers/Tank.h"
 #include "game/units/followers/Voodoo.h"
 #include "game/units/followers/Wizard.h"
@@ -161,6 +163,9 @@ std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
         {FollowerTypes::TANK, follower<Tank>()},
         {FollowerTypes::NECROMANCER, follower<Necromancer>()},
         {FollowerTypes::VOODOO, follower<Voodoo>()},
+        // The builder and the knight.
+        {FollowerTypes::ENGINEER, follower<Engineer>()},
+        {FollowerTypes::STORM_KNIGHT, follower<StormKnight>()},
     };
     return kinds;
 }

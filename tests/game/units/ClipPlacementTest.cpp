@@ -28,9 +28,12 @@
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/BlackMage.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Engineer.h"
+#include "game/units/followers/EngineerTurret.h"
 #include "game/units/followers/Healer.h"
 #include "game/units/followers/Necromancer.h"
 #include "game/units/followers/Ninja.h"
+#include "game/units/followers/StormKnight.h"
 #include "game/units/followers/Tank.h"
 #include "game/units/followers/Voodoo.h"
 #include "game/units/followers/Wizard.h"
@@ -129,6 +132,15 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"necromancer", [&] { return add<Necromancer>(1, 800, 400); }},
         {"zombomb", [&] { return place(engine::make<Zombomb>(), 800, 400); }},
         {"voodoo", [&] { return add<Voodoo>(1, 800, 400); }},
+        {"engineer", [&] { return add<Engineer>(1, 800, 400); }},
+        // Measured standing, past the heap it rises from.
+        {"turret",
+         [&] {
+             auto turret = place(engine::make<EngineerTurret>(), 800, 400);
+             turret->idle();
+             return turret;
+         }},
+        {"stormKnight", [&] { return add<StormKnight>(1, 800, 400); }},
         {"goblin0", [&] { return add<Goblin>(0, 800, 400); }},
         {"goblin", [&] { return add<Goblin>(1, 800, 400); }},
         {"goblin2", [&] { return add<Goblin>(2, 800, 400); }},

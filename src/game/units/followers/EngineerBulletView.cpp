@@ -1,0 +1,29 @@
+#include "game/units/followers/EngineerBulletView.h"
+
+#include "game/core/Body.h"
+#include "game/core/Entity.h"
+#include "game/core/Game.h"
+
+namespace game {
+
+namespace {
+constexpr const char* TEXTURE = "engineer/engineer_projectile";
+constexpr double SPIN = 0.3;  // rad per target frame
+}  // namespace
+
+void EngineerBulletView::init() {
+    View::init();
+    isCentered = true;
+    sprite = makeSprite();
+    image = centredPicture(TEXTURE, sprite.get());
+    setScale(Game::scale);
+}
+
+void EngineerBulletView::render() {
+    View::render();
+    if (entity != nullptr && entity->body) {
+        entity->body->angle += SPIN * Game::frameFactor;
+    }
+}
+
+}  // namespace game
