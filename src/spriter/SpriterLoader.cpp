@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Object.h"
 #include "engine/io/Files.h"
@@ -42,13 +43,16 @@ void SpriterLoader::documentsArrived(const engine::LoadGroup& group) {
     std::vector<std::string> names;
     std::set<std::string> named;
     for (const engine::LoadResult& result : group.results()) {
-        if (!result.ok()) {
-            _errors.push_back(result.message());
-            continue;
-        }
         const std::filesystem::path path(result.path);
         const std::string file = path.filename().string();
-        Document& document = _documents[file.substr(0, file.find('.'))];
+        const std::string setName = file.substr(0, file.find('.'));
+        if (!result.ok()) {
+            _errors.push_back("[SpriterLoader] Unable to load SCML file for: " + setName + " (" + result.message() +
+                              ")");
+            engine::log(_errors.back());
+            continue;
+        }
+        Document& document = _documents[setName];
         document = {result.path, result.as<std::string>()};
         try {
             pugi::xml_document xml = engine::parseXml(document.text, result.path);

@@ -49,6 +49,8 @@ TEST_F(SpriterLoaderTest, PacksThePicturesOfItsFilesUnderTheNamesThatClipsLookUp
     EXPECT_EQ(spriter.getRegion("bo")->name, "body");
     EXPECT_EQ(spriter.atlas().picture.width, 2048);
     ASSERT_EQ(spriter.errors().size(), 2u);
+    EXPECT_TRUE(spriter.errors()[0].starts_with("[SpriterLoader] Unable to load SCML file for: absent"))
+        << spriter.errors()[0];
     EXPECT_NE(spriter.errors()[0].find("absent.scml"), std::string::npos) << spriter.errors()[0];
     EXPECT_NE(spriter.errors()[1].find("arm.png"), std::string::npos) << spriter.errors()[1];
 

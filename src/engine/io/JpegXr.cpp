@@ -10,6 +10,7 @@
 #include "engine/io/ImageLimits.h"
 
 #include <JXRGlue.h>
+#include <zlib.h>
 
 namespace engine {
 
@@ -19,6 +20,12 @@ constexpr int MACROBLOCK = 16;    // in pixels: the decoder writes whole rows of
 constexpr float RESOLUTION = 96;  // in dots per inch, as written into new files
 constexpr int LOSSLESS_QP = 1;    // the quantiser index that keeps every value
 constexpr int WORST_QP = 255;
+
+// The codec trusts its bit stream and can run wild on a damaged one. So the pictures written here end in a seal:
+// the check sum of every byte before it (four bytes, low first), then the mark. The codec reads by the offsets of
+// the picture's own header and never looks at the seal.
+constexpr std::uint8_t SEAL_MARK[] = {'X', 'R', 'C', 'K'};
+constexpr std::size_t SEAL_SIZE = 4 + sizeof SEAL_MARK;  // bytes
 
 /// A stream over a byte buffer that grows as the encoder writes and bounds every read.
 struct BufferStream {
@@ -114,9 +121,46 @@ const Layout LAYOUTS[] = {
     {&GUID_PKPixelFormat24bppBGR, 3, 2, 1, 0, -1, false}, {&GUID_PKPixelFormat8bppGray, 1, 0, 0, 0, -1, false},
 };
 
+std::uint32_t checkSum(std::span<const std::uint8_t> bytes) {
+    uLong sum = crc32(0, Z_NULL, 0);
+    // In pieces, since the sum takes its length as a 32-bit count.
+    constexpr std::size_t PIECE = 1u << 30;
+    for (std::size_t at = 0; at < bytes.size(); at += PIECE) {
+        sum = crc32(sum, bytes.data() + at, static_cast<uInt>((std::min)(PIECE, bytes.size() - at)));
+    }
+    return static_cast<std::uint32_t>(sum);
+}
+
+/// The picture without its seal, once the seal has been checked; a picture written elsewhere has none and is
+/// taken as it stands.
+std::span<const std::uint8_t> unsealed(std::span<const std::uint8_t> data, const std::string& name) {
+    if (data.size() < SEAL_SIZE ||
+        !std::equal(std::begin(SEAL_MARK), std::end(SEAL_MARK), data.end() - sizeof SEAL_MARK)) {
+        return data;
+    }
+    const std::span<const std::uint8_t> picture = data.first(data.size() - SEAL_SIZE);
+    const std::uint8_t* stored = data.data() + picture.size();
+    const std::uint32_t expected = static_cast<std::uint32_t>(stored[0]) | static_cast<std::uint32_t>(stored[1]) << 8 |
+                                   static_cast<std::uint32_t>(stored[2]) << 16 |
+                                   static_cast<std::uint32_t>(stored[3]) << 24;
+    if (checkSum(picture) != expected) {
+        throw FileError(name, "damaged JPEG XR picture: its bytes do not match their check sum");
+    }
+    return picture;
+}
+
+void seal(std::vector<std::uint8_t>& bytes) {
+    const std::uint32_t sum = checkSum(bytes);
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<std::uint8_t>(sum >> shift));
+    }
+    bytes.insert(bytes.end(), std::begin(SEAL_MARK), std::end(SEAL_MARK));
+}
+
 }  // namespace
 
-Bitmap decodeJpegXr(std::span<const std::uint8_t> data, const std::string& name) {
+Bitmap decodeJpegXr(std::span<const std::uint8_t> sealed, const std::string& name) {
+    const std::span<const std::uint8_t> data = unsealed(sealed, name);
     std::vector<std::uint8_t> copy(data.begin(), data.end());
     BufferStream input(copy);
     Decoder decoder;
@@ -217,6 +261,7 @@ std::vector<std::uint8_t> encodeJpegXr(const Bitmap& bitmap, double quality) {
     }
     encoder.codec->Release(&encoder.codec);
     encoder.codec = nullptr;
+    seal(out);
     return out;
 }
 

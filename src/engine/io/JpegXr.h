@@ -14,7 +14,8 @@ namespace engine {
 /// As 8-bit RGBA; `premultiplied` is set when the file holds premultiplied colours. Errors name `name`.
 Bitmap decodeJpegXr(std::span<const std::uint8_t> data, const std::string& name);
 
-/// `quality` 1 is lossless; lower values shrink the file.
+/// `quality` 1 is lossless; lower values shrink the file. The file ends in a check sum of its bytes, which the
+/// reader verifies first, so that a damaged picture is an error naming the file rather than a fault in the codec.
 std::vector<std::uint8_t> encodeJpegXr(const Bitmap& bitmap, double quality = 1.0);
 
 }  // namespace engine

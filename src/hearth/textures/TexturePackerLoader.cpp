@@ -76,8 +76,14 @@ TexturePackerLoader::~TexturePackerLoader() {
 
 void TexturePackerLoader::load(const std::vector<Source>& sources, double scale, const std::string& suffix,
                                bool ignoreAtf) {
+    // A new load takes the place of the last one, also when that one's completion is still on its way.
     if (_group) {
         _group->cancel();
+        _group = nullptr;
+    }
+    if (_timer != 0) {
+        engine::cancel(_timer);
+        _timer = 0;
     }
     _textureScale = scale;
     atlasesByName.clear();

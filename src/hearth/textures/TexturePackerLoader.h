@@ -4,7 +4,8 @@
 /// can release the pictures and build the compressed ones again from the bytes it keeps.
 ///
 /// Every load answers: `completed` follows each `load` once, from a timer and never from inside it, also for an
-/// empty list. A file that cannot be read leaves its atlas out, and its error, which names the file, is kept.
+/// empty list. A `load` made before the last one has answered takes its place, and only the new one answers. A file
+/// that cannot be read leaves its atlas out, and its error, which names the file, is kept.
 
 #include <filesystem>
 #include <map>

@@ -35,6 +35,12 @@ Bytes cut(const Bytes& bytes, std::size_t length) {
     return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
+/// The bytes with one of them inverted, where the codec would read it.
+Bytes flipped(Bytes bytes, std::size_t at) {
+    bytes[at] ^= 0xFF;
+    return bytes;
+}
+
 TEST(Images, PngRoundTripsAndIsKnownByItsBytes) {
     Bitmap original = gradient(5, 3);
     Bytes png = encodePng(original);
@@ -68,7 +74,9 @@ TEST(Images, JpegXrUnderAPngNameIsToldApartByContent) {
 TEST(Images, DamagedPicturesFailNamingTheFile) {
     Bytes png = encodePng(gradient(8, 8));
     Bytes jxr = encodeJpegXr(gradient(8, 8));
-    for (const Bytes& bad : {cut(png, 40), cut(jxr, 40), cut(jxr, 8), Bytes{'G', 'I', 'F', '8'}, Bytes{}}) {
+    // A damaged bit stream can send the JPEG XR codec astray, so its pictures carry a check sum that is read first.
+    for (const Bytes& bad :
+         {cut(png, 40), cut(jxr, 40), cut(jxr, 8), flipped(jxr, jxr.size() / 2), Bytes{'G', 'I', 'F', '8'}, Bytes{}}) {
         EXPECT_THAT([&] { decodeImage(bad, "art/bad.png"); },
                     testing::ThrowsMessage<FileError>(HasSubstr("art/bad.png")));
     }

@@ -148,6 +148,21 @@ TEST_F(AtlasLoaderTest, EveryLoadAnswersOnceAndAFailureNamesItsFile) {
         })) << file;
     }
     EXPECT_NE(atlases->getTexture("good"), nullptr);
+
+    // A load that follows one whose files are in but whose completion has not gone out takes its place.
+    int completions = 0;
+    atlases->completed.add(atlases.get(), [&completions](TexturePackerLoader&) { ++completions; });
+    atlases->load({{"gone"}});
+    for (int step = 0; step < 8 && atlases->errors().empty(); ++step) {
+        loader.finishAll();
+    }
+    ASSERT_FALSE(atlases->errors().empty()) << "the first load's files are in";
+    atlases->load({{"good"}});
+    settle();
+    host.step();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(atlases->errors().empty()) << atlases->errors()[0];
+    EXPECT_NE(atlases->getTexture("good"), nullptr);
 }
 
 TEST_F(AtlasLoaderTest, AScaledLoadShrinksPicturesAndTheirRegions) {
