@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "engine/core/Random.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/View.h"
-#include "game/effects/DisplayProperties.h"
 
 namespace game {
 

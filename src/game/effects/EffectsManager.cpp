@@ -6,19 +6,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/render/BlendMode.h"
 #include "game/core/Game.h"
 #include "game/core/Sounds.h"
 
 namespace game {
 
-namespace {
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); }, [&object](double v) { object.setAlpha(v); }};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LightningEffect::LightningEffect(double width, double height) : _width(width), _height(height) {
     thunder = [](const std::string& id) { Sounds::play(id, 1, engine::Ms{THUNDER_DELAY}); };

@@ -6,11 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/View.h"
 #include "game/core/Weapon.h"
-#include "game/effects/DisplayProperties.h"
 #include "hearth/textures/Textures.h"
 
 namespace game {

@@ -304,7 +304,7 @@ void GameHud::hideButtons(bool value) {
     engine::TweenOptions options;
     options.ease = engine::Ease::QuartOut;
     const double y = value ? -settingsButton->height() : -SETTINGS_OVERHANG * settingsButton->width();
-    engine::tweens().to(this, SLIDE_TIME, {{hud::yOf(*settingsButton), y}}, options);
+    engine::tweens().to(this, SLIDE_TIME, {{engine::yOf(*settingsButton), y}}, options);
 }
 
 void GameHud::showGameOverPanels() {
@@ -335,11 +335,11 @@ void GameHud::setShowUnderlay(bool value) {
         _layer->addChildAt(_underlay, 0);
         _underlay->setAlpha(0);
         _underlay->setVisible(true);
-        engine::tweens().to(this, UNDERLAY_IN, {{hud::alphaOf(*_underlay), UNDERLAY_ALPHA}});
+        engine::tweens().to(this, UNDERLAY_IN, {{engine::alphaOf(*_underlay), UNDERLAY_ALPHA}});
     } else {
         engine::TweenOptions options;
         options.onComplete = [underlay = _underlay] { underlay->setVisible(false); };
-        engine::tweens().to(this, UNDERLAY_OUT, {{hud::alphaOf(*_underlay), 0}}, std::move(options));
+        engine::tweens().to(this, UNDERLAY_OUT, {{engine::alphaOf(*_underlay), 0}}, std::move(options));
     }
 }
 

@@ -141,7 +141,7 @@ void MiniMap::show() {
 void MiniMap::hide(bool value) {
     engine::TweenOptions options;
     options.ease = engine::Ease::QuadOut;
-    engine::tweens().to(this, SLIDE_TIME, {{hud::yOf(*_layer), value ? -_bg->height() : 0}}, options);
+    engine::tweens().to(this, SLIDE_TIME, {{engine::yOf(*_layer), value ? -_bg->height() : 0}}, options);
 }
 
 void MiniMap::onFountainHit(Entity* fountain) {

@@ -583,7 +583,7 @@ void SoloButtons::updateControllerIcons(bool modifiedLayout) {
     }
     const bool campaign = _mode == GameMode::NORMAL;
     if (campaign) {
-        engine::tweens().fromTo(this, ICON_FADE, {{hud::alphaOf(*_buttonIconLayer), 0, 1}});
+        engine::tweens().fromTo(this, ICON_FADE, {{engine::alphaOf(*_buttonIconLayer), 0, 1}});
     }
     _modifiedControllerLayout = modifiedLayout;
     const engine::Image& P = *buffFrame;
@@ -647,7 +647,7 @@ void SoloButtons::hide(bool value) {
     engine::TweenOptions options;
     options.ease = engine::Ease::QuadOut;
     // The notes' plaque hangs below the bar, so the whole bar's height takes it out of sight too.
-    engine::tweens().to(this, SLIDE_TIME, {{hud::yOf(*_topLayer), value ? -_topLayer->height() : 0}}, options);
+    engine::tweens().to(this, SLIDE_TIME, {{engine::yOf(*_topLayer), value ? -_topLayer->height() : 0}}, options);
     hideBottom(value);
 }
 
@@ -655,9 +655,9 @@ void SoloButtons::hideBottom(bool value) {
     engine::TweenOptions options;
     options.ease = engine::Ease::QuadOut;
     std::vector<std::pair<engine::Property, double>> ends = {
-        {hud::yOf(*_bottomLayer), value ? 2 * buffFrame->height() : 0}};
+        {engine::yOf(*_bottomLayer), value ? 2 * buffFrame->height() : 0}};
     if (!_controllerMode) {
-        ends.push_back({hud::xOf(*_bottomLayer), value ? engine::toInt(2 * summonFrame->width()) : 0});
+        ends.push_back({engine::xOf(*_bottomLayer), value ? engine::toInt(2 * summonFrame->width()) : 0});
     }
     engine::tweens().to(this, SLIDE_TIME, std::move(ends), options);
 }

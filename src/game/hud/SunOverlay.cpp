@@ -67,7 +67,7 @@ void SunOverlay::setTime(const std::string& time, double duration) {
         engine::tweens().cancelTarget(old.get());
         engine::TweenOptions options;
         options.onComplete = [old] { old->removeFromParent(); };
-        engine::tweens().to(this, engine::Ms{duration}, {{hud::alphaOf(*old), 0}}, std::move(options));
+        engine::tweens().to(this, engine::Ms{duration}, {{engine::alphaOf(*old), 0}}, std::move(options));
     }
     if (light.alpha > 0) {
         _image = engine::make<engine::Quad>(viewWidth(), viewHeight(), light.color);
@@ -75,7 +75,7 @@ void SunOverlay::setTime(const std::string& time, double duration) {
         addChild(_image);
         if (duration > 0) {
             _image->setAlpha(0);
-            engine::tweens().to(this, engine::Ms{duration}, {{hud::alphaOf(*_image), light.alpha}});
+            engine::tweens().to(this, engine::Ms{duration}, {{engine::alphaOf(*_image), light.alpha}});
         } else {
             _image->setAlpha(light.alpha);
         }

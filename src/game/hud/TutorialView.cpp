@@ -9,6 +9,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/Quad.h"
 #include "game/controls/GameInputs.h"
 #include "game/core/GameManager.h"
@@ -82,18 +83,6 @@ std::shared_ptr<engine::Texture> picture(const char* name, std::uint32_t color) 
     } catch (const engine::Error&) {
         return hearth::Textures::getColor(color);
     }
-}
-
-engine::Property xOf(engine::DisplayObject& object) {
-    return {&object, "x", [&object] { return object.x(); }, [&object](double v) { object.setX(v); }};
-}
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double v) { object.setY(v); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); }, [&object](double v) { object.setAlpha(v); }};
 }
 
 Player* hero() {

@@ -22,10 +22,6 @@ constexpr double TOMBSTONE_ABOVE = 0.1;
 constexpr double BOSS_TOMBSTONE_ABOVE = 0.3;
 constexpr double SKULL_BELOW = 0.5;
 
-engine::Property scaleOf(engine::DisplayObject& object) {
-    return {&object, "scale", [&object] { return object.scaleX(); }, [&object](double v) { object.setScale(v); }};
-}
-
 }  // namespace
 
 WaveIcon::WaveIcon(int index, bool isBoss, bool isBonus, std::optional<std::string> unlockType)
@@ -75,9 +71,9 @@ void WaveIcon::setState(const std::string& state, bool ignoreUnlocks) {
             addChild(_checkMark);
             engine::TweenOptions grow;
             grow.ease = engine::Ease::BackOut;
-            engine::tweens().fromTo(this, CHECK_GROW,
-                                    {{hud::alphaOf(*_checkMark), 0, 1}, {scaleOf(*_checkMark), CHECK_START_SCALE, 1}},
-                                    grow);
+            engine::tweens().fromTo(
+                this, CHECK_GROW, {{engine::alphaOf(*_checkMark), 0, 1}, {scaleOf(*_checkMark), CHECK_START_SCALE, 1}},
+                grow);
         }
         if (hasBadge()) {
             engine::TweenOptions away;
@@ -88,14 +84,14 @@ void WaveIcon::setState(const std::string& state, bool ignoreUnlocks) {
                 }
             };
             engine::tweens().cancelTarget(_badge.get());
-            engine::tweens().to(this, ZOOM_AWAY, {{scaleOf(*_badge), BADGE_ZOOM}, {hud::alphaOf(*_badge), 0}},
+            engine::tweens().to(this, ZOOM_AWAY, {{scaleOf(*_badge), BADGE_ZOOM}, {engine::alphaOf(*_badge), 0}},
                                 std::move(away));
         }
     } else if (state == IN_PROGRESS) {
         if (hasSkull()) {
             engine::TweenOptions away;
             away.onComplete = [this] { _skull->removeFromParent(); };
-            engine::tweens().to(this, ZOOM_AWAY, {{scaleOf(*_skull), SKULL_ZOOM}, {hud::alphaOf(*_skull), 0}},
+            engine::tweens().to(this, ZOOM_AWAY, {{scaleOf(*_skull), SKULL_ZOOM}, {engine::alphaOf(*_skull), 0}},
                                 std::move(away));
         }
         if (hasTombstone()) {
@@ -105,7 +101,8 @@ void WaveIcon::setState(const std::string& state, bool ignoreUnlocks) {
                 _tombstone->setAlpha(1);
                 _tombstone->setScale(1);
             };
-            engine::tweens().to(this, ZOOM_AWAY, {{scaleOf(*_tombstone), SKULL_ZOOM}, {hud::alphaOf(*_tombstone), 0}},
+            engine::tweens().to(this, ZOOM_AWAY,
+                                {{scaleOf(*_tombstone), SKULL_ZOOM}, {engine::alphaOf(*_tombstone), 0}},
                                 std::move(away));
         }
     }
@@ -126,14 +123,14 @@ void WaveIcon::showTombstone(bool value, bool animate) {
     }
     if (hasBadge()) {
         // It stays, unseen, so that winning this wave later still unlocks its unit.
-        engine::tweens().to(this, BADGE_FADE, {{hud::alphaOf(*_badge), 0}});
+        engine::tweens().to(this, BADGE_FADE, {{engine::alphaOf(*_badge), 0}});
     }
     addChild(_tombstone);
     if (animate) {
         engine::TweenOptions fall;
         fall.ease = engine::Ease::QuartIn;
         fall.onComplete = [this] { tombstoneTweenComplete.dispatch(); };
-        engine::tweens().fromTo(this, TOMBSTONE_FALL, {{hud::yOf(*_tombstone), y - FALL_FROM * iconHeight(), y}},
+        engine::tweens().fromTo(this, TOMBSTONE_FALL, {{engine::yOf(*_tombstone), y - FALL_FROM * iconHeight(), y}},
                                 std::move(fall));
     }
 }

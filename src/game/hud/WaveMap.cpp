@@ -161,7 +161,7 @@ void WaveMap::show(int index, double duration, std::function<void()> callback, d
     }
     engine::TweenOptions drop;
     drop.ease = engine::Ease::QuadOut;
-    engine::tweens().to(this, DROP_IN, {{hud::yOf(*this), static_cast<double>(_topY)}}, drop);
+    engine::tweens().to(this, DROP_IN, {{engine::yOf(*this), static_cast<double>(_topY)}}, drop);
     engine::cancel(_hideTimer);
     _hideTimer = 0;
     if (duration > 0) {
@@ -189,7 +189,7 @@ void WaveMap::advanceTo(int index) {
     setCurrentIndex(index);
     engine::TweenOptions scroll;
     scroll.ease = engine::Ease::QuadOut;
-    _stripTween = engine::tweens().fromTo(this, SCROLL_TIME, {{hud::xOf(*_strip), from, _strip->x()}}, scroll);
+    _stripTween = engine::tweens().fromTo(this, SCROLL_TIME, {{engine::xOf(*_strip), from, _strip->x()}}, scroll);
     if (index >= 0 && index < static_cast<int>(_waveIcons.size())) {
         _waveIcons[static_cast<std::size_t>(index)]->setState(WaveIcon::IN_PROGRESS);
     }
@@ -203,7 +203,7 @@ void WaveMap::hide() {
     engine::TweenOptions away;
     away.ease = engine::Ease::BackIn;
     away.onComplete = [this] { onHidden(); };
-    _hideTween = engine::tweens().to(this, HIDE_TIME, {{hud::yOf(*this), HIDDEN * _bg->height()}}, std::move(away));
+    _hideTween = engine::tweens().to(this, HIDE_TIME, {{engine::yOf(*this), HIDDEN * _bg->height()}}, std::move(away));
 }
 
 void WaveMap::onHidden() {
@@ -241,7 +241,7 @@ void WaveMap::refreshTitle() {
         engine::tweens().cancelTarget(old.get());
         engine::TweenOptions out;
         out.onComplete = [old] { old->removeFromParent(); };
-        engine::tweens().to(this, TITLE_OUT, {{hud::alphaOf(*old), 0}}, std::move(out));
+        engine::tweens().to(this, TITLE_OUT, {{engine::alphaOf(*old), 0}}, std::move(out));
     }
     _titleText = text;
     const double width = TITLE_WIDTH * viewWidth();
@@ -253,7 +253,7 @@ void WaveMap::refreshTitle() {
     if (!first) {
         engine::TweenOptions in;
         in.delay = TITLE_IN_DELAY;
-        engine::tweens().fromTo(this, TITLE_IN, {{hud::alphaOf(*_title), 0, 1}}, in);
+        engine::tweens().fromTo(this, TITLE_IN, {{engine::alphaOf(*_title), 0, 1}}, in);
     }
 }
 
@@ -274,7 +274,7 @@ void WaveMap::onUnlockComplete(WaveIcon* icon) {
 
 void WaveMap::killDavu() {
     _isDavuDead = true;
-    engine::tweens().to(this, DAVU_FADE, {{hud::alphaOf(*_davu), 0}});
+    engine::tweens().to(this, DAVU_FADE, {{engine::alphaOf(*_davu), 0}});
     refreshTitle();
     engine::after(this, TOMBSTONE_DELAY, [this] {
         if (_currentIndex >= 0 && _currentIndex < static_cast<int>(_waveIcons.size())) {
@@ -294,9 +294,9 @@ void WaveMap::bump() {
         engine::TweenOptions back;
         back.ease = engine::Ease::QuartOut;
         back.delay = BUMP_BACK_DELAY;
-        engine::tweens().to(this, BUMP_BACK, {{hud::yOf(*this), top}}, back);
+        engine::tweens().to(this, BUMP_BACK, {{engine::yOf(*this), top}}, back);
     };
-    engine::tweens().to(this, BUMP_DOWN, {{hud::yOf(*this), top + BUMP * viewHeight()}}, std::move(down));
+    engine::tweens().to(this, BUMP_DOWN, {{engine::yOf(*this), top + BUMP * viewHeight()}}, std::move(down));
     engine::after(this, STATS_DELAY, [this] {
         addChildAt(_statsDropdown, 0);
         _statsDropdown->show(engine::toInt(PANEL_Y * _bg->height()));

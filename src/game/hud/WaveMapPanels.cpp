@@ -176,7 +176,8 @@ void WaveMapStatsPanel::show(int y) {
     const double w = _bg->width();
     engine::TweenOptions slide;
     slide.ease = engine::Ease::BackOut;
-    engine::tweens().fromTo(this, PANEL_SLIDE, {{hud::yOf(*this), y - SLIDE_FROM * h, static_cast<double>(y)}}, slide);
+    engine::tweens().fromTo(this, PANEL_SLIDE, {{engine::yOf(*this), y - SLIDE_FROM * h, static_cast<double>(y)}},
+                            slide);
     restoreFocus(true);
 
     const bool day2 = WaveManager::day2Mode;
@@ -206,7 +207,7 @@ void WaveMapStatsPanel::show(int y) {
             out.ease = engine::Ease::BackOut;
             out.delay = engine::Ms{BUTTON_STAGGER * i};
             engine::tweens().to(this, BUTTON_SLIDE,
-                                {{hud::yOf(*buttons[i]), BUTTONS_OUT * h}, {hud::alphaOf(*buttons[i]), 1}}, out);
+                                {{engine::yOf(*buttons[i]), BUTTONS_OUT * h}, {engine::alphaOf(*buttons[i]), 1}}, out);
         }
     });
 
@@ -221,7 +222,7 @@ void WaveMapStatsPanel::show(int y) {
     const auto& stats = GameModel::waveStats;
     const int looted = stats ? stats->goldCollected : 0;
     _goldText->setText("+" + std::to_string(looted));
-    engine::tweens().fromTo(this, GOLD_FADE, {{hud::alphaOf(*_goldText), 0, 1}});
+    engine::tweens().fromTo(this, GOLD_FADE, {{engine::alphaOf(*_goldText), 0, 1}});
     const double start = stats ? stats->startGold : 0;
     engine::cancel(_countTimer);
     _countTimer = engine::after(this, engine::Ms{COUNT_DELAY}, [this, start, looted] { countGold(start, looted); });
@@ -332,7 +333,8 @@ void WaveMapBonusPanel::show(const std::string& type, int y) {
     updateLayout();
     engine::TweenOptions slide;
     slide.ease = engine::Ease::BackOut;
-    engine::tweens().fromTo(this, BONUS_SLIDE, {{hud::yOf(*this), y - SLIDE_FROM * h, static_cast<double>(y)}}, slide);
+    engine::tweens().fromTo(this, BONUS_SLIDE, {{engine::yOf(*this), y - SLIDE_FROM * h, static_cast<double>(y)}},
+                            slide);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/town/Guilds.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Game.h"
 #include "game/core/View.h"
 #include "game/effects/EyeBlinker.h"
@@ -8,17 +9,7 @@
 
 namespace game {
 
-namespace {
-
-engine::Property scaleXOf(engine::Image& image) {
-    return {&image, "scaleX", [&image] { return image.scaleX(); }, [&image](double v) { image.setScaleX(v); }};
-}
-
-engine::Property xOf(engine::Image& image) {
-    return {&image, "x", [&image] { return image.x(); }, [&image](double v) { image.setX(v); }};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 GuildHall::GuildHall(Layout layout) : Building(layout.picture), layout(std::move(layout)) {}
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
 #include "game/core/Game.h"
@@ -27,10 +28,6 @@ double r() {
 }
 int whole(double value) {
     return static_cast<int>(engine::toInt(value));
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); }, [&object](double v) { object.setAlpha(v); }};
 }
 
 /// The fish: notes it holds; the bacon heals this share of health.

@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Sounds.h"
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
 #include "screens/shop/cards/CardArt.h"
-#include "screens/shop/cards/CardTweens.h"
 
 namespace screens {
 namespace {
@@ -87,8 +87,8 @@ void ExtraLoadoutSlot::unlock(bool animate) {
         _gem->setVisible(false);
         return;
     }
-    engine::tweens().to(this, GEM_FADE, {{cardTweens::alphaOf(*_gem), 0}}, {.ease = engine::Ease::QuadOut});
-    engine::tweens().to(this, COVER_SLIDE, {{cardTweens::scaleXOf(*_middle), 0}},
+    engine::tweens().to(this, GEM_FADE, {{engine::alphaOf(*_gem), 0}}, {.ease = engine::Ease::QuadOut});
+    engine::tweens().to(this, COVER_SLIDE, {{engine::scaleXOf(*_middle), 0}},
                         {.delay = COVER_DELAY, .ease = engine::Ease::QuadOut, .onComplete = [this] { unlock(false); }});
 }
 

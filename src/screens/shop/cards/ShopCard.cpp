@@ -4,12 +4,12 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Sounds.h"
 #include "game/model/Colors.h"
 #include "game/model/GameModel.h"
 #include "hearth/text/GpuText.h"
 #include "screens/shop/cards/CardArt.h"
-#include "screens/shop/cards/CardTweens.h"
 
 namespace screens {
 namespace {
@@ -181,7 +181,7 @@ bool ShopCard::doorPulsing() const {
 
 void ShopCard::startPulse() {
     stopPulse();
-    _pulse = engine::tweens().fromTo(this, PULSE_TIME, {{cardTweens::alphaOf(*_doorUnlocked), PULSE_FROM, 1}},
+    _pulse = engine::tweens().fromTo(this, PULSE_TIME, {{engine::alphaOf(*_doorUnlocked), PULSE_FROM, 1}},
                                      {.ease = engine::Ease::QuadOut, .repeats = -1, .yoyo = true});
 }
 
@@ -205,7 +205,7 @@ void ShopCard::openDoor(std::function<void()> callback) {
     stopPulse();
     _doorUnlocked->setVisible(true);
     _doorUnlocked->setAlpha(1);
-    engine::tweens().to(this, DOOR_SLIDE, {{cardTweens::xOf(*_doorUnlocked), -_doorUnlocked->quadWidth()}},
+    engine::tweens().to(this, DOOR_SLIDE, {{engine::xOf(*_doorUnlocked), -_doorUnlocked->quadWidth()}},
                         {.ease = engine::Ease::QuadIn, .onComplete = [this] {
                              if (_door) {
                                  _door->removeFromParent();
@@ -227,9 +227,9 @@ void ShopCard::flip(engine::DisplayObject* from, engine::DisplayObject* to) {
     to->setVisible(true);
     from->setScaleX(1);
     to->setScaleX(0);
-    engine::tweens().to(this, FLIP_HALF, {{cardTweens::scaleXOf(*from), 0}},
+    engine::tweens().to(this, FLIP_HALF, {{engine::scaleXOf(*from), 0}},
                         {.ease = engine::Ease::QuadIn, .onComplete = [this, from, to] {
-                             engine::tweens().fromTo(this, FLIP_HALF, {{cardTweens::scaleXOf(*to), 0, 1}},
+                             engine::tweens().fromTo(this, FLIP_HALF, {{engine::scaleXOf(*to), 0, 1}},
                                                      {.ease = engine::Ease::QuadOut, .onComplete = [this] {
                                                           _front->setVisible(_front->scaleX() != 0);
                                                           _back->setVisible(_back->scaleX() != 0);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/filters/FlattenFilter.h"
 #include "game/core/Sounds.h"
 #include "game/model/Colors.h"
@@ -12,7 +13,6 @@
 #include "hearth/text/GpuText.h"
 #include "screens/shop/cards/CardArt.h"
 #include "screens/shop/cards/CardPrice.h"
-#include "screens/shop/cards/CardTweens.h"
 
 namespace screens {
 namespace {
@@ -222,7 +222,7 @@ void ShopCardBack::showDetails() {
     }
     _details->setVisible(true);
     _details->setX(0);
-    engine::tweens().to(this, DETAILS_OUT, {{cardTweens::xOf(*_details), DETAILS_SHOWN * _details->frameWidth()}},
+    engine::tweens().to(this, DETAILS_OUT, {{engine::xOf(*_details), DETAILS_SHOWN * _details->frameWidth()}},
                         {.delay = DETAILS_OUT_DELAY, .ease = engine::Ease::QuadOut});
     _details->updateStats();
     engine::flatten(*_details);
@@ -246,7 +246,7 @@ void ShopCardBack::hideDetails(bool animate) {
     }
     engine::flatten(*_details);
     std::weak_ptr<ShopCardDetails> details = _details;
-    engine::tweens().to(this, DETAILS_IN, {{cardTweens::xOf(*_details), 0}},
+    engine::tweens().to(this, DETAILS_IN, {{engine::xOf(*_details), 0}},
                         {.ease = engine::Ease::QuadIn, .onComplete = [details] {
                              if (auto panel = details.lock()) {
                                  panel->setVisible(false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/filters/GlowFilter.h"
 #include "game/core/Sounds.h"
 #include "game/model/Colors.h"
@@ -12,7 +13,6 @@
 #include "hearth/locale/Strings.h"
 #include "hearth/text/GpuText.h"
 #include "screens/shop/cards/CardArt.h"
-#include "screens/shop/cards/CardTweens.h"
 
 namespace screens {
 namespace {
@@ -184,7 +184,7 @@ void ShopCardDetails::setSoldOut(bool value) {
 void ShopCardDetails::transitionIn() {
     const double scaleX = _closeButton->scaleX();
     _closeButton->setY(_bg->height());
-    engine::tweens().fromTo(this, CLOSE_DROP, {{cardTweens::scaleYOf(*_closeButton), 0, scaleX}},
+    engine::tweens().fromTo(this, CLOSE_DROP, {{engine::scaleYOf(*_closeButton), 0, scaleX}},
                             {.ease = engine::Ease::BounceOut});
     game::Sounds::play(game::Sounds::STORE_BUTTON_OPEN, CLOSE_DROP_VOLUME);
 }
@@ -192,7 +192,7 @@ void ShopCardDetails::transitionIn() {
 void ShopCardDetails::onClose() {
     const double buttonHeight = _closeButton->height();
     const double top = _bg->height() - CLOSE_RISE_HEIGHTS * buttonHeight;
-    engine::tweens().to(this, CLOSE_RISE, {{cardTweens::yOf(*_closeButton), top}},
+    engine::tweens().to(this, CLOSE_RISE, {{engine::yOf(*_closeButton), top}},
                         {.ease = engine::Ease::QuadIn, .onComplete = [this] { _closeButton->setScaleY(0); }});
     game::Sounds::click();
     engine::after(this, CLOSE_SIGNAL_DELAY, [this] { closeClicked.dispatch(); });

@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "engine/core/Timers.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/filters/ColorMatrixFilter.h"
 #include "engine/display/filters/FlattenFilter.h"
 #include "game/model/GameModel.h"
 #include "hearth/textures/Textures.h"
 #include "screens/shop/cards/CardArt.h"
-#include "screens/shop/cards/CardTweens.h"
 
 namespace screens {
 namespace {
@@ -120,7 +120,7 @@ void ShopLoadoutThumb::setSelected(bool value) {
         showFrame(FRAME);
     }
     setTouchable(!value);
-    _scaleTween = engine::tweens().to(this, SELECT_TIME, {{cardTweens::scaleOf(*this), value ? SELECTED_SCALE : 1}},
+    _scaleTween = engine::tweens().to(this, SELECT_TIME, {{engine::scaleOf(*this), value ? SELECTED_SCALE : 1}},
                                       {.ease = engine::Ease::QuadOut});
     refreshCache();
     engine::after(this, SELECT_TIME, [this] { refreshCache(); });

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/Stage.h"
 #include "engine/display/touch/TouchEvent.h"
 #include "game/controls/GameInputs.h"
@@ -14,7 +15,6 @@
 #include "hearth/locale/Strings.h"
 #include "hearth/text/GpuText.h"
 #include "screens/shop/cards/CardArt.h"
-#include "screens/shop/cards/CardTweens.h"
 
 namespace screens {
 namespace {
@@ -166,11 +166,10 @@ void ShopUpgradePanel::setCurrentTab(ShopTabButton* tab) {
         // It first steps out, then falls back into line with the others.
         ShopTabButton* old = previous;
         _buttonTween = engine::tweens().to(
-            this, TAB_OUT_TIME, {{cardTweens::xOf(*old), old->x() + TAB_OUT * old->width()}},
+            this, TAB_OUT_TIME, {{engine::xOf(*old), old->x() + TAB_OUT * old->width()}},
             {.ease = engine::Ease::QuadOut, .onComplete = [this, old, unselectedX] {
                  _buttonTween = engine::tweens().to(
-                     this, TAB_BACK_TIME,
-                     {{cardTweens::xOf(*old), unselectedX}, {cardTweens::alphaOf(*old), UNSELECTED_ALPHA}},
+                     this, TAB_BACK_TIME, {{engine::xOf(*old), unselectedX}, {engine::alphaOf(*old), UNSELECTED_ALPHA}},
                      {.ease = engine::Ease::QuadIn, .onComplete = [this] { _buttonTween = 0; }});
              }});
         setChildIndex(old, 0);

@@ -1,33 +1,35 @@
 #pragma once
-/// The display properties that the shop's cards and panels animate, as tweenable numbers.
+/// The properties of a display object that tweens animate: its place, its opacity and its scale. Each is known to
+/// the tweens by the object and the property's name, so a newer tween of the same property takes over.
 
 #include "engine/core/Tween.h"
 #include "engine/display/DisplayObject.h"
 
-namespace screens::cardTweens {
+namespace engine {
 
-inline engine::Property xOf(engine::DisplayObject& object) {
+inline Property xOf(DisplayObject& object) {
     return {&object, "x", [&object] { return object.x(); }, [&object](double v) { object.setX(v); }};
 }
 
-inline engine::Property yOf(engine::DisplayObject& object) {
+inline Property yOf(DisplayObject& object) {
     return {&object, "y", [&object] { return object.y(); }, [&object](double v) { object.setY(v); }};
 }
 
-inline engine::Property alphaOf(engine::DisplayObject& object) {
+inline Property alphaOf(DisplayObject& object) {
     return {&object, "alpha", [&object] { return object.alpha(); }, [&object](double v) { object.setAlpha(v); }};
 }
 
-inline engine::Property scaleXOf(engine::DisplayObject& object) {
+inline Property scaleXOf(DisplayObject& object) {
     return {&object, "scaleX", [&object] { return object.scaleX(); }, [&object](double v) { object.setScaleX(v); }};
 }
 
-inline engine::Property scaleYOf(engine::DisplayObject& object) {
+inline Property scaleYOf(DisplayObject& object) {
     return {&object, "scaleY", [&object] { return object.scaleY(); }, [&object](double v) { object.setScaleY(v); }};
 }
 
-inline engine::Property scaleOf(engine::DisplayObject& object) {
+/// Both axes at once, read from the horizontal one.
+inline Property scaleOf(DisplayObject& object) {
     return {&object, "scale", [&object] { return object.scaleX(); }, [&object](double v) { object.setScale(v); }};
 }
 
-}  // namespace screens::cardTweens
+}  // namespace engine
