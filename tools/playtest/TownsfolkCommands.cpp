@@ -8,6 +8,8 @@
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/RiffwardenGame.h"
+#include "game/model/GameModel.h"
+#include "game/model/WaveStats.h"
 #include "game/town/Pickups.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
@@ -146,6 +148,48 @@ bool drop(const Args& args) {
     return true;
 }
 
+/// `puddle gather`: every enemy still standing is put on the newest puddle, its middle on the puddle's.
+bool gather(const Args& args) {
+    if (args.size() != 1 || args[0] != "gather") {
+        return false;
+    }
+    if (game::RiffwardenGame::current() == nullptr || !game::TownManager::enemies) {
+        throw Failure("puddle gather: no match runs");
+    }
+    const game::TownDrunkPukePuddle* newest = nullptr;
+    for (const auto& entity : game::Game::game->entities()) {
+        if (const auto* puddle = dynamic_cast<const game::TownDrunkPukePuddle*>(entity.get());
+            puddle != nullptr && !puddle->isDestroyed()) {
+            newest = puddle;
+        }
+    }
+    if (newest == nullptr) {
+        throw Failure("puddle gather: no puddle lies about");
+    }
+    for (const auto& enemy : *game::TownManager::enemies) {
+        if (!enemy->isDead() && enemy->body) {
+            enemy->body->position(newest->body->midX() - enemy->body->halfWidth,
+                                  newest->body->midY() - enemy->body->halfHeight);
+        }
+    }
+    return true;
+}
+
+/// `hero visit drunk`: the hero stands two unit sizes left of the drunk, so that the camera shows him.
+bool visit(const Args& args) {
+    if (args.size() != 2 || args[0] != "visit" || args[1] != "drunk") {
+        return false;
+    }
+    game::RiffwardenGame* match = game::RiffwardenGame::current();
+    const game::TownDrunk* found = drunk();
+    if (match == nullptr || !match->player || !match->player->body || found == nullptr) {
+        throw Failure("hero visit drunk: no drunk in the match");
+    }
+    game::Body& hero = *match->player->body;
+    hero.position(found->body->x - 2 * game::Game::unitSize(), found->body->y + found->body->height - hero.height);
+    return true;
+}
+
 }  // namespace
 
 void addTownsfolkCommands(Driver& driver) {
@@ -168,12 +212,29 @@ void addTownsfolkCommands(Driver& driver) {
         const game::TownDrunk* found = drunk();
         return found != nullptr ? nlohmann::json(found->targetLane) : nlohmann::json(nullptr);
     });
+    registry.addField("drunkX", []() -> nlohmann::json {
+        const game::TownDrunk* found = drunk();
+        return found != nullptr && found->body ? nlohmann::json(found->body->x) : nlohmann::json(nullptr);
+    });
+    registry.addField("drunkY", []() -> nlohmann::json {
+        const game::TownDrunk* found = drunk();
+        return found != nullptr && found->body ? nlohmann::json(found->body->y) : nlohmann::json(nullptr);
+    });
     registry.addField("puddles", [] { return countPuddles([](const auto&) { return true; }); });
     registry.addField("bubblingPuddles",
                       [] { return countPuddles([](const auto& p) { return p.emitter != nullptr; }); });
     registry.addField("puked", [] { return enemiesHeld(false); });
     registry.addField("pukeWeakened", [] { return enemiesHeld(true); });
     registry.addCommand("drop", drop);
+    registry.addCommand("puddle", gather);
+    registry.addCommand("hero", visit);
+    // The gold picked up in this match.
+    registry.addField("matchGold", []() -> nlohmann::json {
+        if (game::RiffwardenGame::current() == nullptr || !game::GameModel::waveStats) {
+            return nullptr;
+        }
+        return game::GameModel::waveStats->goldCollected;
+    });
 }
 
 }  // namespace playtest
