@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
 #include "game/core/Physics.h"
+#include "game/model/GameMode.h"
 #include "game/model/ShopItemData.h"
 #include "game/model/ShopItemType.h"
 #include "game/model/UnitTypes.h"
@@ -227,6 +230,32 @@ TEST_F(TownPetTest, OutsideTheTownItComesInLevel) {
     pet->body->x = 400;
     frame();
     EXPECT_GT(pet->physics->vy, 0);
+}
+
+TEST_F(TownPetTest, TheHeroBringsHisPetInTheCampaignOnceItIsBought) {
+    struct Case {
+        const std::string& mode;
+        int level;
+        bool brought;
+    };
+    const Case cases[] = {
+        {GameMode::NORMAL, 0, false},
+        {GameMode::NORMAL, 1, true},
+        {GameMode::SURVIVAL, MAX_LEVEL, false},
+    };
+    for (const Case& c : cases) {
+        Game::mode = c.mode;
+        ShopItemData::getItem(ShopItemType::TOWN_PET)->currentLevel = c.level;
+        auto bard = engine::make<Player>(false);
+        ASSERT_EQ(bard->pet != nullptr, c.brought) << c.mode << " at level " << c.level;
+        if (bard->pet) {
+            EXPECT_EQ(bard->pet->player(), bard);
+            EXPECT_EQ(std::ranges::count(game->entities(), bard->pet), 1) << "in the match";
+            bard->pet->destroy();
+        }
+        bard->destroy();
+    }
+    Game::mode = GameMode::NORMAL;
 }
 
 }  // namespace
