@@ -433,6 +433,7 @@ void Player::destroy() {
     _goldTimer = 0;
     _queuedSoloTimer = 0;
     followers.clear();
+    engine::retire(std::move(pet));
     pet.reset();
     GameModel::goldenAxeUnlocked.remove(this, &Player::onGoldenAxeUnlocked);
     BaseUnit::destroy();
@@ -441,6 +442,7 @@ void Player::destroy() {
 void Player::releaseReferences() {
     BaseUnit::releaseReferences();
     followers.clear();
+    engine::retire(std::move(pet));
     pet.reset();
     _goldTarget.reset();
 }
