@@ -17,7 +17,7 @@ constexpr engine::Ms BACKDROP_OUT = 250ms;
 constexpr engine::Ms BACKDROP_OUT_DELAY = 100ms;
 constexpr double PAGE_HEIGHT = 0.8;        // of the view's height
 constexpr double PAGE_WIDTH_MOBILE = 0.9;  // of the view's width, on screens that are not wide
-constexpr double PAGE_WIDTH_MOST = 0.94;   // of the view's width
+constexpr double PAGE_MOST = 0.94;         // of the view's width and height
 
 engine::Property alphaOf(engine::DisplayObject& object) {
     return {&object, "alpha", [&object] { return object.alpha(); },
@@ -67,8 +67,8 @@ void CreditsView::updateLayout() {
     if (!_desktop && !hearth::DeviceUtils::isWidescreen()) {
         scale = width * PAGE_WIDTH_MOBILE / pageWidth;
     }
-    // On a squarer screen the page keeps a margin at its sides instead of running off them.
-    scale = std::min(scale, width * PAGE_WIDTH_MOST / pageWidth);
+    // The page keeps a margin on every side instead of running off a squarer screen or a tall page's view.
+    scale = std::min({scale, width * PAGE_MOST / pageWidth, height * PAGE_MOST / pageHeight});
     _creditSwc->setScale(scale);
     _creditSwc->setPosition(-pageWidth * scale / 2, -pageHeight * scale / 2);
     _creditsLayer->setPosition(width / 2, height / 2);
