@@ -66,6 +66,10 @@ Items itemsAt(const std::vector<std::string>& types, int level) {
 
 }  // namespace
 
+const std::map<int, std::string>& GameModel::waveBonusesFor(bool desktop) {
+    return desktop ? DESKTOP_BONUSES : MOBILE_BONUSES;
+}
+
 void GameModel::init() {
     if (device.onIOS) {
         reviewUrl = storeLinks.appStore;
@@ -85,7 +89,7 @@ void GameModel::init() {
     defaultLoadout = {ShopItemData::getItem(ShopItemType::ARCHER), ShopItemData::getItem(ShopItemType::BRAWLER),
                       ShopItemData::getItem(ShopItemType::BLACK_MAGE)};
     _timeOfDay = DayTimes::MORNING;
-    waveBonuses = device.onDesktop ? DESKTOP_BONUSES : MOBILE_BONUSES;
+    waveBonuses = waveBonusesFor(device.onDesktop);
     loadSaves();
     parseXml();
 }

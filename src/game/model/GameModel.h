@@ -115,6 +115,8 @@ public:
     static inline std::vector<std::shared_ptr<ShopItemData>> defaultLoadout;
     /// The follower kind that the wave map unlocks after each wave index.
     static inline std::map<int, std::string> waveBonuses;
+    /// The follower kind each wave unlocks on the desktop (`desktop`) or elsewhere.
+    static const std::map<int, std::string>& waveBonusesFor(bool desktop);
 
     static inline engine::Signal<> goldChanged;
     static inline engine::Signal<> upgradePurchased;
