@@ -7,6 +7,7 @@
 #include "Autoplay.h"
 #include "BossCommands.h"
 #include "CardCommands.h"
+#include "DayCommands.h"
 #include "Devices.h"
 #include "Driver.h"
 #include "FoeCommands.h"
@@ -116,6 +117,7 @@ int play(const playtest::Options& options) {
     playtest::addAutoplayCommands(driver);
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
+    playtest::addDayCommands(driver, std::filesystem::absolute(options.script).parent_path());
     const int status = runScript(options, driver);
     main->destroy();
     return status;

@@ -64,6 +64,19 @@ Items itemsAt(const std::vector<std::string>& types, int level) {
     return items;
 }
 
+/// A second day's wave number becomes the slot's best when it goes further (an insane slot keeps its own).
+void raiseDay2Best(SaveGameData& slot, int waveNumber) {
+    const double best = slot.insaneMode ? slot.day2InsanceScore() : slot.day2Score();
+    if (!std::isnan(best) && waveNumber <= best) {
+        return;
+    }
+    if (slot.insaneMode) {
+        slot.setDay2InsanceScore(waveNumber);
+    } else {
+        slot.setDay2Score(waveNumber);
+    }
+}
+
 }  // namespace
 
 void GameModel::init() {
@@ -488,6 +501,8 @@ void GameModel::logGameStats() {
             _currentSave->setSurvivalHiScore(match.survivalTime);
         } else if (match.mode == GameMode::ENDLESS && match.endlessDistance > _currentSave->endlessHiScore()) {
             _currentSave->setEndlessHiScore(match.endlessDistance);
+        } else if (match.mode == GameMode::NORMAL && match.day2Mode) {
+            raiseDay2Best(*_currentSave, match.currentWaveIndex + 1);
         }
         try {
             HighScores::postAchievement(Achievements::VANQUISHER, stats->enemiesKilled() / VANQUISHER_GOAL * 100);
@@ -518,6 +533,13 @@ void GameModel::logGameStats() {
     } catch (const std::exception& error) {
         engine::log("[GameModel] The match's statistics were not logged: {}", error.what());
     }
+}
+
+double GameModel::day2Best() {
+    if (!_currentSave) {
+        return engine::NaN;
+    }
+    return _currentSave->insaneMode ? _currentSave->day2InsanceScore() : _currentSave->day2Score();
 }
 
 std::string GameModel::getShareText() {
