@@ -321,6 +321,17 @@ TEST_F(WaveManagerTest, TheFirstDayStartsAtTheChosenWave) {
     EXPECT_EQ(WaveManager::getWaveBonus(400), std::nullopt);
 }
 
+TEST_F(WaveManagerTest, AChallengeAfterASecondDayIsNoSecondDay) {
+    // The level select leaves the second day chosen; survival's ogres must not grow to the day's strength.
+    DataFiles::setFolder(shippedData());
+    startMatch("survival");
+    GameModel::selectedWave = 20;
+    WaveManager::init();
+    EXPECT_FALSE(WaveManager::day2Mode);
+    EXPECT_FALSE(GameModel::match.day2Mode);
+    GameModel::selectedWave = 0;
+}
+
 TEST_F(WaveManagerTest, AnInsaneCampaignsBossesComeWithCompany) {
     play(R"(<wave><unit type="ogre" count="1" time="0"/></wave>
             <wave><unit type="fireGolem" count="1" time="0" lane="1"/></wave>
