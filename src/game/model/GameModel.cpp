@@ -27,6 +27,7 @@ constexpr double LOOT_GOAL = 100000;      // lifetime gold for the loot achievem
 constexpr double VANQUISHER_GOAL = 2500;  // lifetime kills for the vanquisher achievement
 constexpr double SURVIVAL_GOAL = 180;     // seconds survived for the survival achievement
 constexpr int DAY2_SCORE_FROM_WAVE = 21;  // second-day wave numbers above this are posted
+constexpr int DAY2_FIRST_NUMBER = 21;     // the number of the second day's first wave
 constexpr double AXE_MUSIC_DIM = 0.1;     // the music's volume under the Zidova Ved's jingle
 constexpr engine::Ms AXE_JINGLE = std::chrono::milliseconds(2000);
 constexpr int LOADOUT_SIZE = 3;
@@ -67,7 +68,8 @@ Items itemsAt(const std::vector<std::string>& types, int level) {
 /// A second day's wave number becomes the slot's best when it goes further (an insane slot keeps its own).
 void raiseDay2Best(SaveGameData& slot, int waveNumber) {
     const double best = slot.insaneMode ? slot.day2InsanceScore() : slot.day2Score();
-    if (!std::isnan(best) && waveNumber <= best) {
+    // A day left before its first wave has reached nothing.
+    if (waveNumber < DAY2_FIRST_NUMBER || (!std::isnan(best) && waveNumber <= best)) {
         return;
     }
     if (slot.insaneMode) {

@@ -233,10 +233,11 @@ TEST_F(GameModelTest, TheSecondDaysBestIsTheFurthestWaveAndOnlyPastItsFirstWaveR
     };
     const std::string day2 = "score " + HighScores::DAY2_SCORES + " ";
     const std::string insane = "score " + HighScores::DAY2_INSANE_SCORES + " ";
-    // Wave numbers count on from the campaign's: the second day's first wave is 21.
-    for (const Case& c :
-         {Case{false, 20, 21, engine::NaN, nullptr}, Case{false, 23, 24, engine::NaN, "24"},
-          Case{false, 21, 24, engine::NaN, "22"}, Case{true, 22, 24, 23, "23"}, Case{true, 20, 24, 23, nullptr}}) {
+    // Wave numbers count on from the campaign's: the second day's first wave is 21. A day left before its first
+    // wave keeps no best.
+    for (const Case& c : {Case{false, 19, engine::NaN, engine::NaN, nullptr}, Case{false, 20, 21, engine::NaN, nullptr},
+                          Case{false, 23, 24, engine::NaN, "24"}, Case{false, 21, 24, engine::NaN, "22"},
+                          Case{true, 22, 24, 23, "23"}, Case{true, 20, 24, 23, nullptr}}) {
         GameModel::currentSave()->insaneMode = c.insane;
         GameModel::reset();
         scores->posts.clear();
@@ -251,7 +252,7 @@ TEST_F(GameModelTest, TheSecondDaysBestIsTheFurthestWaveAndOnlyPastItsFirstWaveR
             EXPECT_EQ(scores->posts.size(), 1U) << c.waveIndex;  // the kills' achievement alone
         }
         EXPECT_EQ(posted(Achievements::LEGEND), c.insane && c.board != nullptr ? 1 : 0) << c.waveIndex;
-        EXPECT_EQ(GameModel::day2Best(), c.insane ? c.insaneBest : c.normalBest) << c.waveIndex;
+        EXPECT_EQ(orNone(GameModel::day2Best()), orNone(c.insane ? c.insaneBest : c.normalBest)) << c.waveIndex;
     }
     // Survival after a second day keeps the day's best as it was.
     GameModel::match.mode = GameMode::SURVIVAL;
