@@ -111,13 +111,13 @@ int play(const playtest::Options& options) {
     playtest::addGameCommands(driver, *main);
     playtest::addMatchCommands(driver, *main);
     playtest::addCardCommands(driver);
+    playtest::addDayCommands(driver, std::filesystem::absolute(options.script).parent_path());
     playtest::addBossCommands(driver);
     playtest::addHeroCommands(driver);
     playtest::addPartyCommands(driver);
     playtest::addAutoplayCommands(driver);
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
-    playtest::addDayCommands(driver, std::filesystem::absolute(options.script).parent_path());
     const int status = runScript(options, driver);
     main->destroy();
     return status;
