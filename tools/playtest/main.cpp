@@ -7,6 +7,7 @@
 #include "Autoplay.h"
 #include "BossCommands.h"
 #include "CardCommands.h"
+#include "DayCommands.h"
 #include "Devices.h"
 #include "Driver.h"
 #include "FoeCommands.h"
@@ -111,6 +112,7 @@ int play(const playtest::Options& options) {
     playtest::addGameCommands(driver, *main);
     playtest::addMatchCommands(driver, *main);
     playtest::addCardCommands(driver);
+    playtest::addDayCommands(driver, std::filesystem::absolute(options.script).parent_path());
     playtest::addBossCommands(driver);
     playtest::addHeroCommands(driver);
     playtest::addPartyCommands(driver);

@@ -348,6 +348,10 @@ void GameManager::onWaveCompleteClosed() {
 
 void GameManager::startNextWave() {
     WaveManager::startNextWave();
+    // Past the second day's last wave only the win is to come: no storm and no boss tune for a boss long felled.
+    if (WaveManager::allComplete()) {
+        return;
+    }
     if (WaveManager::onBossWave() && _game->effects) {
         _game->effects->setNightMode(true);
         _game->effects->setLightningEnabled(true);

@@ -178,6 +178,9 @@ public:
     static void completeTutorial();
     static void unlockExtraSlot();
     static void logGameStats();
+    /// The furthest wave number the current slot has reached on the second day (kept apart for an insane slot),
+    /// or NaN before its first second day.
+    static double day2Best();
     static std::string getShareText();
 
     // The saves.
