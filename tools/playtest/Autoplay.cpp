@@ -42,6 +42,7 @@ constexpr int POWER_FOES = 3;        // enemies on screen worth an attack solo
 
 const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
 constexpr const char* ATTACK_KEY = "U";
+constexpr const char* DEFENCE_KEY = "O";
 constexpr const char* STUN_KEY = "Space";
 
 double length(double x, double y) {
@@ -381,7 +382,10 @@ void Autoplay::playSolos(const BotSight& sight) {
     // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.
     const auto onScreen = std::count_if(sight.enemies.begin(), sight.enemies.end(),
                                         [](const BotSight::Thing& enemy) { return !enemy.onMap; });
-    if (sight.attackFull && sight.partyFull && onScreen >= POWER_FOES && tap(ATTACK_KEY)) {
+    if (!sight.partyFull || onScreen < POWER_FOES) {
+        return;
+    }
+    if ((sight.defenceFull && tap(DEFENCE_KEY)) || (sight.attackFull && tap(ATTACK_KEY))) {
         ++_powerSolos;
     }
 }

@@ -11,6 +11,7 @@
 #include "game/hud/SoloButton.h"
 #include "game/hud/SoloButtons.h"
 #include "game/hud/StunSoloButton.h"
+#include "game/projectiles/BoomerangBullet.h"
 #include "game/projectiles/Bullet.h"
 #include "game/town/Fountain.h"
 #include "game/town/Powerup.h"
@@ -205,7 +206,9 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
             if (shot == nullptr || shot->decay || shot->targets != game::TownManager::allTargets || !onScreen(*shot)) {
                 continue;
             }
-            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body)};
+            // A boomerang spins wide and comes back along its way: it is given the room of a ground shock.
+            const bool spins = dynamic_cast<const game::BoomerangBullet*>(shot) != nullptr;
+            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body), 0, 0, spins};
         }
         sight.shots.push_back(seen);
     }

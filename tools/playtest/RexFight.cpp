@@ -1,5 +1,6 @@
 #include "RexFight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -23,6 +24,9 @@ constexpr double MARKER_BEHIND = 2.6;  // in unit sizes
 constexpr engine::Ms BOMB_ALERT = 4000ms;
 constexpr double ARM_REACH = 3.6;  // in unit sizes along a line of the cross from its middle
 constexpr double ARM_BAND = 1.3;   // in unit sizes across a line
+// Where a bomb's cross reaches the beast's middle from, along a line and across it.
+constexpr double BLAST_LONG = 4.3;  // in unit sizes
+constexpr double BLAST_WIDE = 1.7;
 constexpr double BOMB_WEIGHT = 2.5;
 constexpr double TOWN_GUARD = 5;  // in unit sizes right of the fountain
 }  // namespace
@@ -33,18 +37,24 @@ std::optional<RexFight::Step> RexFight::goal(const BotSight& sight, const BotSig
         return std::nullopt;
     }
     const double u = sight.unitSize;
+    const Step beast =
+        sight.rex->onMap ? Step{sight.rex->x + MARKER_BEHIND * u, sight.rex->y} : Step{sight.rex->x, sight.rex->y};
+    // A bomb that lies within a blast of the beast will throw it.
+    const bool aboutToReel = std::any_of(sight.bombs.begin(), sight.bombs.end(), [&](const BotSight::Thing& bomb) {
+        const double dx = std::abs(bomb.x - beast.x);
+        const double dy = std::abs(bomb.y - beast.y);
+        return (dx < BLAST_LONG * u && dy < BLAST_WIDE * u) || (dx < BLAST_WIDE * u && dy < BLAST_LONG * u);
+    });
     // The fountain can take many blows, but not a whole wave's: foes at its door are met first, unless the beast
-    // reels, which is the moment to strike.
-    if (nearestFoe != nullptr && sight.fountainX && !sight.rexReels &&
+    // reels or is about to, which is the moment to strike.
+    if (nearestFoe != nullptr && sight.fountainX && !sight.rexReels && !aboutToReel &&
         nearestFoe->x < *sight.fountainX + TOWN_GUARD * u) {
         return std::nullopt;
     }
     if (sight.rider) {
         return Step{sight.rider->x - STRIKE_BACK * u, sight.rider->y};
     }
-    const Step beast =
-        sight.rex->onMap ? Step{sight.rex->x + MARKER_BEHIND * u, sight.rex->y} : Step{sight.rex->x, sight.rex->y};
-    if (sight.rexReels) {
+    if (sight.rexReels || aboutToReel) {
         return Step{beast.x + (RIDER_FALLS_X - STRIKE_BACK) * u, beast.y + RIDER_FALLS_Y * u};
     }
     return Step{beast.x - (sight.rexWindsUpBomb ? DASH : LURE) * u, beast.y};
