@@ -2,6 +2,7 @@
 
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
+#include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
 #include "game/effects/GroundMissileEffect.h"
@@ -272,6 +273,9 @@ BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
             // The fountain never moves, and the mini map always shows it at its left end.
             sight.fountainX = midX(*fountain.body);
             sight.fountainY = midY(*fountain.body);
+        }
+        if (fountain.health) {
+            sight.fountainCracks = game::Fountain::damageLevelFor(fountain.health->percentFull());
         }
     }
     const auto* map = dynamic_cast<const game::MiniMap*>(match->hud->scoreboard.get());

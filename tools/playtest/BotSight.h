@@ -54,6 +54,8 @@ struct BotSight {
     double screenMidY = 0;
     std::optional<double> fountainX;
     std::optional<double> fountainY;
+    /// How cracked the fountain's gem is, 0 (whole) to 3, as the town's health falls.
+    int fountainCracks = 0;
 
     std::vector<Thing> enemies;
     /// The last boss, while it lives and is in sight, and its bombs on the ground, which are among the enemies.

@@ -28,7 +28,10 @@ constexpr double ARM_BAND = 1.3;   // in unit sizes across a line
 constexpr double BLAST_LONG = 4.3;  // in unit sizes
 constexpr double BLAST_WIDE = 1.7;
 constexpr double BOMB_WEIGHT = 2.5;
-constexpr double TOWN_GUARD = 5;  // in unit sizes right of the fountain
+// Foes this near the fountain are met before the beast; nearer while its gem is whole, farther once it cracks.
+constexpr double TOWN_GUARD = 5;           // in unit sizes right of the fountain
+constexpr double CRACKED_TOWN_GUARD = 12;  // once the gem has lost half its light
+constexpr int BADLY_CRACKED = 2;
 }  // namespace
 
 std::optional<RexFight::Step> RexFight::goal(const BotSight& sight, const BotSight::Thing* nearestFoe) {
@@ -48,7 +51,8 @@ std::optional<RexFight::Step> RexFight::goal(const BotSight& sight, const BotSig
     // The fountain can take many blows, but not a whole wave's: foes at its door are met first, unless the beast
     // reels or is about to, which is the moment to strike.
     if (nearestFoe != nullptr && sight.fountainX && !sight.rexReels && !aboutToReel &&
-        nearestFoe->x < *sight.fountainX + TOWN_GUARD * u) {
+        nearestFoe->x <
+            *sight.fountainX + (sight.fountainCracks >= BADLY_CRACKED ? CRACKED_TOWN_GUARD : TOWN_GUARD) * u) {
         return std::nullopt;
     }
     if (sight.rider) {
