@@ -32,6 +32,8 @@ constexpr double BOMB_WEIGHT = 2.5;
 constexpr double TOWN_GUARD = 5;           // in unit sizes right of the fountain
 constexpr double CRACKED_TOWN_GUARD = 12;  // once the gem has lost half its light
 constexpr int BADLY_CRACKED = 2;
+constexpr double GUARD_SHORT = 3.5;         // in unit sizes short of the foe, on the town's side
+constexpr double GUARD_OFF_FOUNTAIN = 3.5;  // in unit sizes right of the fountain's middle, at the least
 }  // namespace
 
 std::optional<RexFight::Step> RexFight::goal(const BotSight& sight, const BotSight::Thing* nearestFoe) {
@@ -53,7 +55,10 @@ std::optional<RexFight::Step> RexFight::goal(const BotSight& sight, const BotSig
     if (nearestFoe != nullptr && sight.fountainX && !sight.rexReels && !aboutToReel &&
         nearestFoe->x <
             *sight.fountainX + (sight.fountainCracks >= BADLY_CRACKED ? CRACKED_TOWN_GUARD : TOWN_GUARD) * u) {
-        return std::nullopt;
+        // Rex lobs bombs at the hero wherever he stands, and a blast cracks the gem as readily as it burns the
+        // party: he meets the foe short of it, but never on the fountain's steps.
+        return Step{std::max(*sight.fountainX + GUARD_OFF_FOUNTAIN * u, nearestFoe->x - GUARD_SHORT * u),
+                    nearestFoe->y};
     }
     if (sight.rider) {
         return Step{sight.rider->x - STRIKE_BACK * u, sight.rider->y};

@@ -19,8 +19,8 @@ public:
         double y = 0;
     };
 
-    /// Where the hero stands to fight Rex, while it is in sight; none without it, or while the foe nearest the
-    /// town (if any) is so near that the party must meet it first.
+    /// Where the hero stands to fight Rex, while it is in sight (none without it): by the beast, or short of the
+    /// foe nearest the town (if any) while it is so near that the party must meet it first.
     std::optional<Step> goal(const BotSight& sight, const BotSight::Thing* nearestFoe);
     /// Out of the lines of the bombs that are about to burst, strongest where they burn hottest.
     Step clearBombs(const BotSight& sight);
