@@ -27,6 +27,7 @@
 #include "game/units/followers/VuzeDarivView.h"
 #include "game/units/followers/Zombomb.h"
 #include "game/units/states/HitState.h"
+#include "game/units/states/IdleState.h"
 #include "game/units/states/StunState.h"
 #include "hearth/Delay.h"
 #include "spriter/SpriterClip.h"
@@ -355,6 +356,25 @@ TEST_F(DwarfVuzeDarivTest, TheHeadsChangeOnlyAcrossTwoFifthsOfItsHealth) {
 
     meat->health->setHits(0);
     EXPECT_FALSE(meat->isCritical()) << "at no health it is not near death";
+}
+
+TEST_F(DwarfVuzeDarivTest, BadlyHurtItsHeadsBlinkWhileItWailsOutATear) {
+    auto meat = hurtMeat(0.2);
+    frame();
+    ASSERT_TRUE(meat->isDamaged());
+    const engine::Texture* hurtHead = pieceTexture(*meat, "Vuzedariv_qtrhead");
+    meat->changeState<IdleState>();
+    meat->unitView->playAnimation("attack", 1, false, 0, true);
+    const spriter::ClipPlayback& clip = meat->spriterView()->playback();
+    while (clip.position <= VuzeDarivView::BLINK_START + 50) {
+        frame();
+    }
+    EXPECT_NE(pieceTexture(*meat, "Vuzedariv_qtrhead"), hurtHead) << "the eyes shut as it wails";
+    while (clip.position <= VuzeDarivView::BLINK_END + 20 && clip.isPlaying()) {
+        frame();
+    }
+    frame();
+    EXPECT_EQ(pieceTexture(*meat, "Vuzedariv_qtrhead"), hurtHead) << "and open again";
 }
 
 TEST_F(DwarfVuzeDarivTest, ABleedDropsBloodUntilTheFirstDropAfterItsEndTheLastOnesSmall) {
