@@ -1,5 +1,6 @@
 #include "GameCommands.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Driver.h"
@@ -59,6 +60,27 @@ std::vector<std::string> list(const std::string& text) {
     return items;
 }
 
+void buyUpgrade(game::SaveGameData& slot, const std::string& item) {
+    if (item == "max") {
+        for (const auto& upgrade : game::GameModel::allShopItems) {
+            slot.purchasesByType()[upgrade->type] = upgrade->numLevels;
+        }
+        return;
+    }
+    const std::size_t colon = item.find(':');
+    const auto known = std::ranges::find_if(game::GameModel::allShopItems, [&](const auto& upgrade) {
+        return colon != std::string::npos && upgrade->type == item.substr(0, colon);
+    });
+    if (known == game::GameModel::allShopItems.end()) {
+        throw Failure("slot: upgrades takes max or TYPE:LEVEL of a shop upgrade, not " + item);
+    }
+    const int level = integer("upgrades", item.substr(colon + 1));
+    if (level < 0 || level > (*known)->numLevels) {
+        throw Failure("slot: " + (*known)->type + " has levels 0 to " + std::to_string((*known)->numLevels));
+    }
+    slot.purchasesByType()[(*known)->type] = level;
+}
+
 void writeSlot(const engine::Host& host, const Args& args) {
     if (app::Bootstrapper::engineStarted()) {
         throw Failure("slot: the game has read its saves already; write the slot before anything runs");
@@ -101,11 +123,9 @@ void writeSlot(const engine::Host& host, const Args& args) {
                 slot.openedUnits[kind] = true;
             }
         } else if (field == "upgrades") {
-            if (value != "max") {
-                throw Failure("slot: upgrades is max, not " + value);
-            }
-            for (const auto& item : game::GameModel::allShopItems) {
-                slot.purchasesByType()[item->type] = item->numLevels;
+            // `max` buys every level of everything; `TYPE:LEVEL` one upgrade's, after whatever came before.
+            for (const std::string& item : list(value)) {
+                buyUpgrade(slot, item);
             }
         } else {
             throw Failure("slot: no field is called " + field);

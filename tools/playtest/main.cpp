@@ -18,6 +18,7 @@
 #include "SpellCommands.h"
 #include "StageCommands.h"
 #include "TestScene.h"
+#include "TownsfolkCommands.h"
 #include "app/GameApp.h"
 #include "app/Main.h"
 #include "engine/audio/SoundMaster.h"
@@ -116,6 +117,7 @@ int play(const playtest::Options& options) {
     playtest::addAutoplayCommands(driver);
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
+    playtest::addTownsfolkCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

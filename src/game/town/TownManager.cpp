@@ -14,6 +14,8 @@
 #include "game/model/Colors.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
+#include "game/model/ShopItemData.h"
+#include "game/model/ShopItemType.h"
 #include "game/town/CoinPowerup.h"
 #include "game/town/Fountain.h"
 #include "game/town/Ground.h"
@@ -22,6 +24,7 @@
 #include "game/town/TownBuildings.h"
 #include "game/town/TreasureChest.h"
 #include "game/units/hero/Player.h"
+#include "game/units/townsfolk/TownDrunk.h"
 #include "hearth/device/DeviceUtils.h"
 
 namespace game {
@@ -177,6 +180,12 @@ void TownManager::init(std::shared_ptr<Player> hero) {
     innerBounds = playfield(Game::mode);
     if (Game::mode == GameMode::NORMAL) {
         postRoofGuards();
+        // The drunk is the town's, bought once and out in every match of the campaign.
+        const int drunkLevel =
+            ShopItemData::isLoaded() ? ShopItemData::getItem(ShopItemType::TOWN_DRUNK)->currentLevel : 0;
+        if (!_drunk && drunkLevel > 0 && Game::game != nullptr) {
+            _drunk = Game::game->addEntity(engine::make<TownDrunk>(_hero, drunkLevel));
+        }
     }
     turretCount = 0;
     Ground::addDecorators(innerBounds);

@@ -25,6 +25,8 @@ constexpr double SUBTITLE_SIZE = 0.75;
 constexpr double QUESTION_SIZE = 0.6;
 constexpr double BOTTOM_SIZE = 0.45;
 constexpr double LINES_TOP = 0.14;
+constexpr double LINES_CENTRE = 0.74;  // of the frame's width: the lines stand over its right half
+constexpr double LINES_WIDTH = 0.42;   // of the frame's width, the most a line takes
 constexpr double LINE_GAP = 0.02;
 
 engine::Property yOf(engine::DisplayObject& object) {
@@ -118,12 +120,13 @@ void EndGameDialog::updateLayout() {
     if (!_titleText) {
         makeTexts();
     }
-    const double centreX = frameWidth * 0.75;
+    const double centreX = frameWidth * LINES_CENTRE;
     double y = frameHeight * LINES_TOP;
     for (const auto& line : {_titleText, _titleText2, _titleText3}) {
-        if (line->width() > frameWidth * 0.5) {
-            line->setScale(1);
-            line->setScale(frameWidth * 0.5 / line->width());
+        // On a squarer screen the frame is narrower than its height asks: the lines shrink inside its border.
+        line->setScale(1);
+        if (line->width() > frameWidth * LINES_WIDTH) {
+            line->setScale(frameWidth * LINES_WIDTH / line->width());
         }
         line->setPosition(centreX - line->width() / 2, y);
         y += line->height() + frameHeight * LINE_GAP;

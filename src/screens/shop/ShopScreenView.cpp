@@ -46,7 +46,9 @@ constexpr double PANEL_TOP = 0.02;
 constexpr double PANEL_BELOW_COUNTER = 0.04;
 constexpr double KEEPER_HEIGHT = 0.8;
 constexpr double KEEPER_LEFT = -0.04;
-constexpr double KEEPER_SINK = 0.08;  // below the counter's top, of the view's height
+constexpr double KEEPER_SINK = 0.1;       // of his height, below the counter's top
+constexpr double KEEPER_STEP_OUT = 0.1;   // of his width, the most of his back that leaves the view
+constexpr double KEEPER_CARD_GAP = 0.01;  // of the view's height, between his candle and the first cards
 constexpr double CANDLE_X = 0.26;
 constexpr double CANDLE_HEIGHT = 0.14;
 constexpr double CANDLE_FLAME = 0.1;  // of the candle's height, from its top
@@ -58,8 +60,9 @@ constexpr double BUTTON_MARGIN = 0.015;
 constexpr double PLAY_CAPTION = 0.6;
 constexpr double BACK_CAPTION = 0.45;
 constexpr double DISABLED_ALPHA = 0.5;
-constexpr double LOADOUT_HIDDEN_DROP = 50;  // px below the counter's top
-constexpr double LOADOUT_RISE = 0.9;        // of its height above the counter's top
+constexpr double LOADOUT_HIDDEN_DROP = 50;   // px below the counter's top
+constexpr double LOADOUT_RISE = 0.9;         // of its height above the counter's top
+constexpr double LOADOUT_TOP_MARGIN = 0.02;  // of the view's height, above the risen panel
 // The endless tweens: the sack's pulse, the large glow's breath and the small glow's flicker.
 constexpr double SACK_PULSE = 1.05;
 constexpr engine::Ms SACK_PULSE_TIME{2000};
@@ -266,8 +269,11 @@ void ShopScreenView::layOutPanels() {
     } else if (hearth::DeviceUtils::isWidescreen()) {
         share[0] = 0.6, share[1] = 0.88;
     }
+    // Where the counter stands tall, as on a phone, the panel stays low enough for its title to show.
+    const double loadoutHeight =
+        std::min(height * share[1], (_counterTop - height * LOADOUT_TOP_MARGIN) / LOADOUT_RISE);
     _loadout->setSize(static_cast<int>(engine::toInt(width * share[0])),
-                      static_cast<int>(engine::toInt(height * share[1])));
+                      static_cast<int>(engine::toInt(loadoutHeight)));
     _loadout->setX((width - _loadout->viewWidth()) / 2);
     if (_currentView == STORE_VIEW || !_laidOut) {
         _loadout->setY(_counterTop + LOADOUT_HIDDEN_DROP);
@@ -434,10 +440,19 @@ void ShopScreenView::layOutKeeper(double counterTop) {
         _oldMan->update(0, true);
         _oldMan->setScale(1);
         const engine::Rect bounds = _oldMan->getBounds(_oldMan.get());
-        const double scale = bounds.height > 0 ? height * KEEPER_HEIGHT / bounds.height : 1;
+        double scale = bounds.height > 0 ? height * KEEPER_HEIGHT / bounds.height : 1;
+        double left = width * KEEPER_LEFT;
+        // On a squarer screen his pipe and candle would reach over the cards: he steps further out of the
+        // view, and then stands smaller.
+        const double cardsLeft = _upgrades->x() + _upgrades->unitStrip()->x() - height * KEEPER_CARD_GAP;
+        if (bounds.width > 0 && left + bounds.width * scale > cardsLeft) {
+            scale = std::max(0.0, cardsLeft - left) / (bounds.width * (1 - KEEPER_STEP_OUT));
+            scale = std::min(scale, height * KEEPER_HEIGHT / std::max(bounds.height, 1.0));
+            left = cardsLeft - bounds.width * scale;
+        }
         _oldMan->setScale(scale);
-        _oldMan->setPosition(width * KEEPER_LEFT - bounds.x * scale,
-                             counterTop + height * KEEPER_SINK - (bounds.y + bounds.height) * scale);
+        _oldMan->setPosition(left - bounds.x * scale,
+                             counterTop + bounds.height * scale * KEEPER_SINK - (bounds.y + bounds.height) * scale);
         _pipeGlow = _oldMan->getImage("burn");
         if (auto* mouth = _oldMan->getImage("burn")) {
             const engine::Rect pipe = mouth->getBounds(_oldManContainer.get());

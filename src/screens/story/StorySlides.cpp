@@ -1,5 +1,6 @@
 #include "screens/story/StorySlides.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/audio/SoundInstance.h"
@@ -23,6 +24,7 @@ constexpr auto SLIDE_IN = 700ms;
 constexpr auto SECOND_PANEL_MOVE = 600ms;
 constexpr double PANEL_TOP = 0.05;      // of the view's height
 constexpr double SIDE_PANEL_TOP = 0.1;  // slides with two panels side by side
+constexpr double EDGE_MARGIN = 0.02;    // of the view's width, the least room beside a panel
 
 bool wide() {
     return hearth::DeviceUtils::isWidescreen();
@@ -225,7 +227,9 @@ void StorySlide3::showSecondPanel() {
     _panel2->setAlpha(0);
     addTween(*_panel2, 700ms, {.alpha = 1}, {.delay = 500ms});
     addTween(*_panel, SECOND_PANEL_MOVE, {.alpha = DIMMED});
-    addTween(*_first, SECOND_PANEL_MOVE, {.x = viewWidth() / 2 - 1.4 * _panel->width()});
+    // On a squarer screen the first panel stops at the view's edge, whole.
+    addTween(*_first, SECOND_PANEL_MOVE,
+             {.x = std::max(viewWidth() / 2 - 1.4 * _panel->width(), viewWidth() * EDGE_MARGIN)});
     _handTop->stop();
     _handBottom->stop();
     fadeIn(*_caption2, 500ms);

@@ -1,5 +1,6 @@
 #include "screens/story/StoryView.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Error.h"
@@ -29,6 +30,7 @@ constexpr double RIGHT_EDGE = 0.95;
 constexpr double LEFT_EDGE = 0.05;
 constexpr double BOTTOM_EDGE = 0.97;
 constexpr double SLIDE_HEIGHT = 0.9;  // of the view's
+constexpr double BUTTON_GAP = 0.02;   // of the view's height, between the comic and the buttons below it
 constexpr double DISABLED_ALPHA = 0.4;
 constexpr double END_RIFF_VOLUME = 0.5;
 constexpr int LAST_SLIDE = 5;
@@ -112,8 +114,19 @@ void StoryView::updateLayout() {
     _skipButton->setPosition(LEFT_EDGE * viewWidth(),
                              _nextButton->y() + (_nextButton->height() - _skipButton->height()) / 2);
     if (_currentSlide) {
-        _currentSlide->setSize(viewWidth(), engine::toInt(viewHeight() * SLIDE_HEIGHT));
+        layOutSlide();
     }
+}
+
+void StoryView::layOutSlide() {
+    // Where the buttons stand tall, as on a phone, the comic draws smaller above them, so that no caption hides
+    // behind Next or Skip.
+    const double height = viewHeight() * SLIDE_HEIGHT;
+    // Next is the taller button, and Skip stands level with its middle.
+    const double room = BOTTOM_EDGE * viewHeight() - _nextButton->height() - viewHeight() * BUTTON_GAP;
+    const double fit = std::clamp(room / height, 0.0, 1.0);
+    _currentSlide->setSize(engine::toInt(viewWidth() * fit), engine::toInt(height * fit));
+    _currentSlide->setX((viewWidth() - _currentSlide->viewWidth()) / 2);
 }
 
 void StoryView::transitionIn() {
@@ -139,7 +152,7 @@ void StoryView::startSlides() {
 void StoryView::startNextSlide() {
     _started = true;
     _currentSlide = _slides[static_cast<std::size_t>(_currentIndex)]();
-    _currentSlide->setSize(viewWidth(), engine::toInt(viewHeight() * SLIDE_HEIGHT));
+    layOutSlide();
     _currentSlide->transitionIn();
     _currentSlide->completed.addOnce(this, &StoryView::enableNext);
     _slideLayer->addChild(_currentSlide);

@@ -56,6 +56,7 @@ public:
     void setSlides(std::vector<SlideFactory> slides) { _slides = std::move(slides); }
 
 private:
+    void layOutSlide();
     void startSlides();
     void startNextSlide();
     void enableNext();

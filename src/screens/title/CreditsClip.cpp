@@ -1,5 +1,7 @@
 #include "screens/title/CreditsClip.h"
 
+#include <algorithm>
+
 #include "engine/display/Quad.h"
 #include "game/model/Colors.h"
 #include "hearth/locale/Strings.h"
@@ -29,15 +31,6 @@ constexpr const char* LINES[] = {"CREDITS_MADE_BY", "CREDITS_FONT",    "CREDITS_
 
 void CreditsClip::init() {
     engine::Sprite::init();
-    const double height = _withLinks ? MOBILE_HEIGHT : HEIGHT;
-    auto rim = engine::make<engine::Quad>(WIDTH, height, RIM);
-    rim->setTouchable(false);
-    addChild(rim);
-    auto board = engine::make<engine::Quad>(WIDTH - 2 * RIM_WIDTH, height - 2 * RIM_WIDTH, BOARD);
-    board->setPosition(RIM_WIDTH, RIM_WIDTH);
-    board->setTouchable(false);
-    addChild(board);
-
     auto title = hearth::GpuText::getStrokedText(hearth::getString("CREDITS_TITLE", true), TITLE_SIZE,
                                                  Colors::TEXT_ORANGE, 0x000000);
     title->setTouchable(false);
@@ -57,12 +50,6 @@ void CreditsClip::init() {
         y += paragraph->height() + LINE_GAP;
     }
 
-    auto close = hearth::GpuText::getSprite(hearth::getString("CREDITS_CLOSE"), textWidth, LINE_SIZE * 0.8,
-                                            Colors::TEXT_LIGHT_GREY, engine::HAlign::Center);
-    close->setTouchable(false);
-    close->setPosition(MARGIN, height - MARGIN / 2 - close->height());
-    addChild(close);
-
     if (_withLinks) {
         const TitleLinks& pages = TitleLinks::pages();
         const double left = (WIDTH - 2 * LINK_WIDTH - LINK_GAP) / 2;
@@ -72,7 +59,24 @@ void CreditsClip::init() {
         const double second = top + _links.front()->height() + LINK_GAP;
         addLink("dreadbackButton", "Dreadback", &pages.dreadbackPage, left, second);
         addLink("meatButton", "VuzeDariv", &pages.meatSite, left + LINK_WIDTH + LINK_GAP, second);
+        y = second + _links.back()->height() + LINE_GAP;
     }
+
+    auto close = hearth::GpuText::getSprite(hearth::getString("CREDITS_CLOSE"), textWidth, LINE_SIZE * 0.8,
+                                            Colors::TEXT_LIGHT_GREY, engine::HAlign::Center);
+    close->setTouchable(false);
+    // A long translation or the links make the page taller; the hint always closes it, below everything.
+    _pageHeight = std::max(_withLinks ? MOBILE_HEIGHT : HEIGHT, y + LINE_GAP + close->height() + MARGIN / 2);
+    close->setPosition(MARGIN, _pageHeight - MARGIN / 2 - close->height());
+    addChild(close);
+
+    auto rim = engine::make<engine::Quad>(WIDTH, _pageHeight, RIM);
+    rim->setTouchable(false);
+    addChildAt(rim, 0);
+    auto board = engine::make<engine::Quad>(WIDTH - 2 * RIM_WIDTH, _pageHeight - 2 * RIM_WIDTH, BOARD);
+    board->setPosition(RIM_WIDTH, RIM_WIDTH);
+    board->setTouchable(false);
+    addChildAt(board, 1);
 }
 
 void CreditsClip::addLink(const char* name, const std::string& caption, const std::string* url, double x, double y) {

@@ -13,7 +13,7 @@ namespace screens {
 
 class CreditsClip final : public engine::Sprite {
 public:
-    /// The page's own size, before its owner scales it.
+    /// The page's own width and least heights, before its owner scales it.
     static constexpr double WIDTH = 1000;
     static constexpr double HEIGHT = 600;
     static constexpr double MOBILE_HEIGHT = 800;
@@ -22,6 +22,8 @@ public:
     void init() override;
     void destroy() override;
 
+    /// The page's own height: its least height, or more when its words and links need it.
+    double pageHeight() const { return _pageHeight; }
     /// The four link buttons; empty on the desktop page.
     const std::vector<std::shared_ptr<hearth::GpuButton>>& links() const { return _links; }
 
@@ -29,6 +31,7 @@ private:
     void addLink(const char* name, const std::string& caption, const std::string* url, double x, double y);
 
     bool _withLinks;
+    double _pageHeight = HEIGHT;
     std::vector<std::shared_ptr<hearth::GpuButton>> _links;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/title/CreditsView.h"
 
+#include <algorithm>
+
 #include "engine/core/Tween.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/textures/Textures.h"
@@ -15,6 +17,7 @@ constexpr engine::Ms BACKDROP_OUT = 250ms;
 constexpr engine::Ms BACKDROP_OUT_DELAY = 100ms;
 constexpr double PAGE_HEIGHT = 0.8;        // of the view's height
 constexpr double PAGE_WIDTH_MOBILE = 0.9;  // of the view's width, on screens that are not wide
+constexpr double PAGE_MOST = 0.94;         // of the view's width and height
 
 engine::Property alphaOf(engine::DisplayObject& object) {
     return {&object, "alpha", [&object] { return object.alpha(); },
@@ -59,11 +62,13 @@ void CreditsView::updateLayout() {
     const double height = viewHeight();
     _underlay->setImageSize(width, height);
     const double pageWidth = CreditsClip::WIDTH;
-    const double pageHeight = _desktop ? CreditsClip::HEIGHT : CreditsClip::MOBILE_HEIGHT;
+    const double pageHeight = _creditSwc->pageHeight();
     double scale = height * PAGE_HEIGHT / pageHeight;
     if (!_desktop && !hearth::DeviceUtils::isWidescreen()) {
         scale = width * PAGE_WIDTH_MOBILE / pageWidth;
     }
+    // The page keeps a margin on every side instead of running off a squarer screen or a tall page's view.
+    scale = std::min({scale, width * PAGE_MOST / pageWidth, height * PAGE_MOST / pageHeight});
     _creditSwc->setScale(scale);
     _creditSwc->setPosition(-pageWidth * scale / 2, -pageHeight * scale / 2);
     _creditsLayer->setPosition(width / 2, height / 2);

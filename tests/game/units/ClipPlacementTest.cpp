@@ -40,6 +40,8 @@
 #include "game/units/followers/VuzeDariv.h"
 #include "game/units/followers/Wizard.h"
 #include "game/units/followers/Zombomb.h"
+#include "game/units/townsfolk/Dirivid.h"
+#include "game/units/townsfolk/TownDrunk.h"
 #include "spriter/SpriterClip.h"
 
 namespace game::test {
@@ -161,6 +163,8 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"floaterboss", [&] { return place(engine::make<FloaterBoss>(), 800, 100); }},
         {"rex", [&] { return add<Rex>(1, 200, 100); }, false},
         {"hero", [&] { return std::static_pointer_cast<BaseUnit>(hero); }},
+        {"dirivid", [&] { return place(engine::make<Dirivid>(hero), 800, 400); }},
+        {"drunk", [&] { return place(engine::make<TownDrunk>(hero, 1), 800, 400); }},
     };
     for (const Case& c : cases) {
         auto unit = c.make();

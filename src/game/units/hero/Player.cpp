@@ -34,6 +34,7 @@
 #include "game/units/hero/PlayerView.h"
 #include "game/units/states/HitState.h"
 #include "game/units/states/IdleState.h"
+#include "game/units/townsfolk/Dirivid.h"
 
 namespace game {
 
@@ -117,6 +118,11 @@ void Player::ready() {
     health->cooldownDuration = HIT_COOLDOWN;
     health->healed.add(this, &Player::onHealed);
     startIdle();
+    if (Game::mode == GameMode::NORMAL && Game::game != nullptr && ShopItemData::isLoaded() &&
+        ShopItemData::getItem(ShopItemType::TOWN_PET)->currentLevel > 0) {
+        pet = engine::make<Dirivid>(std::static_pointer_cast<Player>(self()));
+        Game::game->addEntity(pet);
+    }
 }
 
 void Player::applyMode() {
@@ -427,6 +433,8 @@ void Player::destroy() {
     _goldTimer = 0;
     _queuedSoloTimer = 0;
     followers.clear();
+    engine::retire(std::move(pet));
+    pet.reset();
     GameModel::goldenAxeUnlocked.remove(this, &Player::onGoldenAxeUnlocked);
     BaseUnit::destroy();
 }
@@ -434,6 +442,8 @@ void Player::destroy() {
 void Player::releaseReferences() {
     BaseUnit::releaseReferences();
     followers.clear();
+    engine::retire(std::move(pet));
+    pet.reset();
     _goldTarget.reset();
 }
 

@@ -20,6 +20,7 @@
 
 namespace game {
 
+class BasePet;
 class Body;
 class PlayerView;
 
@@ -109,6 +110,8 @@ public:
     void activateStunSolo();
 
     std::shared_ptr<PlayerView> playerView;
+    /// The town pet that trots after the hero, while the upgrade is bought; only in the campaign.
+    std::shared_ptr<BasePet> pet;
 
     /// The formation's heading: the run direction turned half round.
     double moveAngle = std::numbers::pi;

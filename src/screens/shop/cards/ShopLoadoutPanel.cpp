@@ -41,7 +41,11 @@ constexpr double EXTRA_SLOT_TOP = 0.86;
 constexpr double SLOT_WIDTH = 0.95;
 constexpr double SLOT_HEIGHT = 0.275;
 constexpr double FIRST_SLOT_TOP = 0.075;
-constexpr double COUNTER_SIZE = 0.06;
+// The side bar's wooden cap, in parts of the bar's height, and the count's size and margin in it.
+constexpr double CAP_TOP = 0.011;
+constexpr double CAP_HEIGHT = 0.058;
+constexpr double COUNTER_SIZE = 0.9;      // of the cap's height
+constexpr double COUNTER_MARGIN = 0.15;   // of the bar's width, at each end of the cap
 constexpr double FOURTH_SLOT_FILL = 0.9;  // of the fourth slot's frame
 
 }  // namespace
@@ -64,7 +68,8 @@ void ShopLoadoutPanel::init() {
     addChild(_sideBar);
     _titleBar = cardArt::image("title_bg");
     addChild(_titleBar);
-    _counter = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_ALMOST_WHITE, engine::HAlign::Right);
+    _counter = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_ALMOST_WHITE, engine::HAlign::Right,
+                                           engine::VAlign::Center);
     addChild(_counter);
     _selected.assign(PARTY_SIZE, nullptr);
     for (int i = 0; i < PARTY_SIZE; ++i) {
@@ -176,9 +181,10 @@ void ShopLoadoutPanel::updateLayout() {
         _extraSlot->setSlotWidth(sideWidth);
         _extraSlot->setPosition(w, _sideBar->y() + sideHeight * EXTRA_SLOT_TOP);
     }
-    _counter->setBoxSize(sideWidth * 0.9, sideHeight * COUNTER_SIZE * 1.2);
-    _counter->setFontSize(sideHeight * COUNTER_SIZE);
-    _counter->setPosition(w + sideWidth * 0.05, _sideBar->y() + sideHeight * 0.005);
+    // The count stands in the wooden cap on top of the side bar, whole.
+    _counter->setBoxSize(sideWidth * (1 - 2 * COUNTER_MARGIN), sideHeight * CAP_HEIGHT);
+    _counter->setFontSize(sideHeight * CAP_HEIGHT * COUNTER_SIZE);
+    _counter->setPosition(w + sideWidth * COUNTER_MARGIN, _sideBar->y() + sideHeight * CAP_TOP);
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         auto& slot = *_slots[i];
         slot.setSize(engine::toInt(sideWidth * SLOT_WIDTH), engine::toInt(sideHeight * SLOT_HEIGHT));

@@ -31,7 +31,9 @@ private:
     std::optional<std::string> _type;
     std::shared_ptr<hearth::SpriteButton> _button;
     std::shared_ptr<engine::Sprite> _face;
+    std::shared_ptr<engine::Image> _back;
     std::shared_ptr<engine::Image> _picture;
+    std::shared_ptr<engine::Image> _frame;
     std::shared_ptr<engine::Image> _remove;
 };
 
