@@ -100,6 +100,11 @@ void writeSlot(const engine::Host& host, const Args& args) {
                 slot.unlockUnit(kind);
                 slot.openedUnits[kind] = true;
             }
+        } else if (field == "freed") {
+            // Guests already let out of their cages, at their first level.
+            for (const std::string& kind : list(value)) {
+                slot.purchasesByType()[kind] = 1;
+            }
         } else if (field == "upgrades") {
             if (value != "max") {
                 throw Failure("slot: upgrades is max, not " + value);
