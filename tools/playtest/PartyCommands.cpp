@@ -131,8 +131,8 @@ void addPartyCommands(Driver& driver) {
             return dynamic_cast<const game::GroundSmashEffect*>(&entity) != nullptr;
         });
     });
-    // The guests: the attack Dreadback has next and his sniper shots in flight, Squidsworth's health and swing, and a
-    // guest waiting in a cage, from the hero, whom the keys have to walk up to it.
+    // The guests: the attack Dreadback has next and his sniper shots and rockets in flight, Squidsworth's health and
+    // swing, and a guest waiting in a cage, from the hero, whom the keys have to walk up to it.
     registry.addField("dreadbackAttack", []() -> nlohmann::json {
         const auto* gunner = firstInMatch<game::Dreadback>();
         return gunner != nullptr ? nlohmann::json(gunner->currentAttackType) : nullptr;
@@ -142,6 +142,12 @@ void addPartyCommands(Driver& driver) {
             const auto* shot = dynamic_cast<const game::Bullet*>(&entity);
             return shot != nullptr && shot->passThroughEnemies &&
                    kindOf(shot->owner.get()) == game::FollowerTypes::DREAD_BACK;
+        });
+    });
+    registry.addField("rockets", [] {
+        return countInMatch([](const game::Entity& entity) {
+            const auto* shot = dynamic_cast<const game::Bullet*>(&entity);
+            return shot != nullptr && shot->isExplosive && kindOf(shot->owner.get()) == game::FollowerTypes::DREAD_BACK;
         });
     });
     registry.addField("squidHealth", []() -> nlohmann::json {

@@ -1,8 +1,9 @@
 #pragma once
 // The party's fields: its followers' shots in flight by kind (`shots.tank`), the healers at work (`healing`), the
 // roof guards (`guards`), the craters on the ground (`craters`) and the shop level of the first follower
-// (`partyLevel`); the guests' own fields (`dreadbackAttack`, `piercingShots`, `squidHealth`, `squidSwinging`) and a
-// guest in its cage (`caged`, and `cageDx`, `cageDy` from the hero); `party hurt N` wounds the hero and every follower.
+// (`partyLevel`); the guests' own fields (`dreadbackAttack`, `piercingShots`, `rockets`, `squidHealth`,
+// `squidSwinging`) and a guest in its cage (`caged`, and `cageDx`, `cageDy` from the hero); `party hurt N` wounds the
+// hero and every follower.
 
 namespace playtest {
 
