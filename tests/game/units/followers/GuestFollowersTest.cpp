@@ -45,7 +45,7 @@ protected:
     }
 
     static constexpr double STURDY = 1000;  // hits
-    static constexpr double SLACK = 5;      // px: a whole-pixel middle may round either way
+    static constexpr double SLACK = 20;     // px: how near the band's edge a goblin is put
 
     /// A goblin that does not fall to a few blows and stands where it is put.
     std::shared_ptr<Goblin> sturdyGoblin(double x, double y) {
@@ -103,8 +103,8 @@ TEST_F(GuestFollowersTest, DreadbackAimsOnlyAlongHisOwnLineAtTheLastLevelEnemy) 
         {0, -(band - SLACK), later.get()},          // both level: the later one in the list
     };
     for (const auto& c : cases) {
-        levelWith(*unit, *first, 1200, c.firstDy);
-        levelWith(*unit, *later, 1300, c.laterDy);
+        levelWith(*unit, *first, 1000 + 1.0 * Game::unitSize(), c.firstDy);
+        levelWith(*unit, *later, 1000 + 1.5 * Game::unitSize(), c.laterDy);
         frame();
         const EntityList* found = unit->weapon->getTargetsInRange(true, true);
         if (c.chosen == nullptr) {
@@ -132,7 +132,7 @@ TEST_F(GuestFollowersTest, DreadbackIsReadyOnlyWhileHeStandsIdle) {
 TEST_F(GuestFollowersTest, DreadbackGoesRoundBurstRocketAndSniperShot) {
     auto unit = gunner(1, 1000, 400);
     auto goblin = sturdyGoblin(1300, 400);
-    levelWith(*unit, *goblin, 1300, 0);
+    levelWith(*unit, *goblin, 1000 + 2 * Game::unitSize(), 0);
     unit->attackTarget = goblin;
     std::vector<std::shared_ptr<Bullet>> shots;
     unit->weapon->bulletFired.add(
@@ -173,7 +173,7 @@ TEST_F(GuestFollowersTest, DreadbackGoesRoundBurstRocketAndSniperShot) {
 TEST_F(GuestFollowersTest, ABurstStopsFiringOnceItsTargetHasGone) {
     auto unit = gunner(1, 1000, 400);
     auto goblin = sturdyGoblin(1300, 400);
-    levelWith(*unit, *goblin, 1300, 0);
+    levelWith(*unit, *goblin, 1000 + 2 * Game::unitSize(), 0);
     unit->attackTarget = goblin;
     int shots = 0;
     unit->weapon->bulletFired.add(unit.get(), [&shots](Bullet*) { ++shots; });
@@ -190,7 +190,7 @@ TEST_F(GuestFollowersTest, TheRocketBurstsWhereItWasAimedEvenWhenItsTargetHasMov
     for (int level : {1, 6}) {
         auto unit = gunner(level, 400, 400);
         auto goblin = sturdyGoblin(0, 0);
-        levelWith(*unit, *goblin, 1000, 0);
+        levelWith(*unit, *goblin, 400 + 4 * Game::unitSize(), 0);
         unit->attackTarget = goblin;
         unit->currentAttackType = Dreadback::ATTACK_ROCKET;
         unit->fireBullet(Dreadback::ATTACK_ROCKET);
@@ -250,9 +250,9 @@ TEST_F(GuestFollowersTest, ARocketThatLeavesTheScreenVanishesWithoutABlast) {
 TEST_F(GuestFollowersTest, TheSniperShotHitsEveryoneOnItsLineOnceAndKnocksThemBack) {
     auto unit = gunner(1, 200, 400);
     std::vector<std::shared_ptr<Goblin>> line;
-    for (double x : {500.0, 700.0, 900.0}) {
+    for (double ahead : {2.0, 3.5, 5.0}) {  // unit sizes
         line.push_back(sturdyGoblin(0, 0));
-        levelWith(*unit, *line.back(), x, 0);
+        levelWith(*unit, *line.back(), 200 + ahead * Game::unitSize(), 0);
     }
     unit->attackTarget = line.back();
     unit->currentAttackType = Dreadback::ATTACK_SNIPE;
