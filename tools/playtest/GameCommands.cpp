@@ -126,6 +126,11 @@ void writeSlot(const engine::Host& host, const Args& args) {
                 slot.unlockUnit(kind);
                 slot.openedUnits[kind] = true;
             }
+        } else if (field == "freed") {
+            // Guests already let out of their cages, at their first level.
+            for (const std::string& kind : list(value)) {
+                slot.purchasesByType()[kind] = 1;
+            }
         } else if (field == "upgrades") {
             // `max` buys every level of everything; `TYPE:LEVEL` one upgrade's, after whatever came before.
             for (const std::string& item : list(value)) {

@@ -15,10 +15,14 @@
 #include "game/projectiles/Bullet.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/BaseUnitView.h"
+#include "game/units/followers/Dreadback.h"
 #include "game/units/followers/Dwarf.h"
 #include "game/units/followers/DwarfCrushState.h"
 #include "game/units/followers/FollowerGuardState.h"
 #include "game/units/followers/Healer.h"
+#include "game/units/followers/Squidsworth.h"
+#include "game/units/followers/SquidsworthSwingState.h"
 #include "game/units/followers/VuzeDariv.h"
 #include "game/units/followers/VuzeDarivBlood.h"
 #include "game/units/hero/Player.h"
@@ -157,6 +161,37 @@ void addDwarfAndMeatStackCommands(Registry& registry) {
     });
 }
 
+/// The first live unit of the match of that class; none without a match or such a unit.
+template <class Kind>
+const Kind* firstInMatch() {
+    const game::RiffwardenGame* match = game::RiffwardenGame::current();
+    if (match == nullptr) {
+        return nullptr;
+    }
+    for (const auto& entity : match->entities()) {
+        const auto* unit = dynamic_cast<const Kind*>(entity.get());
+        if (unit != nullptr && !unit->isDestroyed() && !unit->isDead()) {
+            return unit;
+        }
+    }
+    return nullptr;
+}
+
+/// The first unit still locked in its cage.
+const game::BaseUnit* caged() {
+    const game::RiffwardenGame* match = game::RiffwardenGame::current();
+    if (match == nullptr) {
+        return nullptr;
+    }
+    for (const auto& entity : match->entities()) {
+        const auto* unit = dynamic_cast<const game::BaseUnit*>(entity.get());
+        if (unit != nullptr && !unit->isDestroyed() && unit->unitView && unit->unitView->isCageLocked) {
+            return unit;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void addPartyCommands(Driver& driver) {
@@ -211,6 +246,50 @@ void addPartyCommands(Driver& driver) {
         });
     });
     addDwarfAndMeatStackCommands(registry);
+    // The guests: the attack Dreadback has next and his sniper shots and rockets in flight, Squidsworth's health and
+    // swing, and a guest waiting in a cage, from the hero, whom the keys have to walk up to it.
+    registry.addField("dreadbackAttack", []() -> nlohmann::json {
+        const auto* gunner = firstInMatch<game::Dreadback>();
+        return gunner != nullptr ? nlohmann::json(gunner->currentAttackType) : nullptr;
+    });
+    registry.addField("piercingShots", [] {
+        return countInMatch([](const game::Entity& entity) {
+            const auto* shot = dynamic_cast<const game::Bullet*>(&entity);
+            return shot != nullptr && shot->passThroughEnemies &&
+                   kindOf(shot->owner.get()) == game::FollowerTypes::DREAD_BACK;
+        });
+    });
+    registry.addField("rockets", [] {
+        return countInMatch([](const game::Entity& entity) {
+            const auto* shot = dynamic_cast<const game::Bullet*>(&entity);
+            return shot != nullptr && shot->isExplosive && kindOf(shot->owner.get()) == game::FollowerTypes::DREAD_BACK;
+        });
+    });
+    registry.addField("squidHealth", []() -> nlohmann::json {
+        const auto* squid = firstInMatch<game::Squidsworth>();
+        return squid != nullptr && squid->health ? nlohmann::json(squid->health->percentFull()) : nullptr;
+    });
+    registry.addField("squidSwinging", []() -> nlohmann::json {
+        const auto* squid = firstInMatch<game::Squidsworth>();
+        return squid != nullptr && squid->state &&
+               squid->state->isCurrent(game::stateClass<game::SquidsworthSwingState>());
+    });
+    registry.addField("caged", []() -> nlohmann::json {
+        return countInMatch([](const game::Entity& entity) {
+            const auto* unit = dynamic_cast<const game::BaseUnit*>(&entity);
+            return unit != nullptr && unit->unitView && unit->unitView->isCageLocked;
+        });
+    });
+    auto cageFromHero = [](bool across) -> nlohmann::json {
+        const auto& hero = game::TownManager::hero();
+        const game::BaseUnit* guest = caged();
+        if (!hero || !hero->body || guest == nullptr || !guest->body) {
+            return nullptr;
+        }
+        return across ? guest->body->midX() - hero->body->midX() : guest->body->midY() - hero->body->midY();
+    };
+    registry.addField("cageDx", [cageFromHero] { return cageFromHero(true); });
+    registry.addField("cageDy", [cageFromHero] { return cageFromHero(false); });
     registry.addField("partyLevel", []() -> nlohmann::json {
         const auto& party = game::TownManager::followers;
         if (game::RiffwardenGame::current() == nullptr || !party || party->empty()) {
