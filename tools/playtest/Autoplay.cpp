@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "AutoplaySurvival.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -337,10 +339,16 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
     }
     double goalX = 0;
     double goalY = 0;
+    double pull = 1;
     if (best != nullptr) {
         _target = best->id;
         goalX = best->x;
         goalY = best->y;
+    } else if (const auto survival = survivalGoal(sight)) {
+        _target = 0;
+        goalX = survival->point.x;
+        goalY = survival->point.y;
+        pull = survival->weight;
     } else {
         _target = 0;
         const double homeX = sight.fountainX ? *sight.fountainX + HOME_AHEAD * u : (sight.left + sight.right) / 2;
@@ -388,7 +396,7 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
     if (distance < ARRIVED * u) {
         return {};
     }
-    return {dx / distance, dy / distance};
+    return {pull * dx / distance, pull * dy / distance};
 }
 
 void Autoplay::playSolos(const BotSight& sight) {
@@ -400,6 +408,10 @@ void Autoplay::playSolos(const BotSight& sight) {
         return;
     }
     if (summon(sight)) {
+        return;
+    }
+    if (const char* key = survivalSolo(sight)) {
+        _powerSolos += tap(key) ? 1 : 0;
         return;
     }
     // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.

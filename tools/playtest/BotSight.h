@@ -70,6 +70,9 @@ struct BotSight {
     std::vector<Thing> fireBlocks;
     std::vector<Thing> pickups;
     std::vector<Thing> chests;
+    /// Survival: the followers waiting on the field and the bacon, as the screen and its pointers show them.
+    bool survival = false;
+    std::vector<Thing> waiting;
 
     // The solo panel.
     bool soloing = false;

@@ -16,6 +16,7 @@
 #include "Options.h"
 #include "PartyCommands.h"
 #include "SpellCommands.h"
+#include "SurvivalCommands.h"
 #include "StageCommands.h"
 #include "TestScene.h"
 #include "app/GameApp.h"
@@ -116,6 +117,7 @@ int play(const playtest::Options& options) {
     playtest::addAutoplayCommands(driver);
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
+    playtest::addSurvivalCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;
