@@ -9,6 +9,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
 #include "game/modes/SurvivalManager.h"
+#include "game/units/hero/Player.h"
 
 namespace playtest {
 
@@ -40,6 +41,13 @@ void addSurvivalCommands(Driver& driver) {
     registry.addField("survivalBacon", [] { return ofSurvival([] { return game::SurvivalManager::baconCount(); }); });
     registry.addField("survivalFollowersSent",
                       [] { return ofSurvival([] { return game::SurvivalManager::followerCount(); }); });
+    // The followers fetched, who fight beside the hero.
+    registry.addField("survivalParty", [] {
+        return ofSurvival([] {
+            const auto* match = game::RiffwardenGame::current();
+            return match->player ? match->player->followers.size() : 0;
+        });
+    });
     registry.addField("survivalEnemyCap",
                       [] { return ofSurvival([] { return game::SurvivalManager::baseEnemyCap(); }); });
     registry.addField("survivalBest", []() -> nlohmann::json {
