@@ -51,6 +51,7 @@ constexpr int POWER_FOES = 3;        // enemies on screen worth an attack solo
 const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
 constexpr const char* ATTACK_KEY = "U";
 constexpr const char* STUN_KEY = "Space";
+constexpr const char* TRY_AGAIN_KEY = "Return";  // presses the focused button
 
 double length(double x, double y) {
     return std::sqrt(x * x + y * y);
@@ -104,6 +105,9 @@ void Autoplay::frame() {
     if (!_seen.back().inMatch || !sight->inMatch || !sight->heroReady) {
         holdMoves({});
         _target = 0;
+        if (survivalTriesAgain(*sight)) {
+            tap(TRY_AGAIN_KEY);
+        }
         return;
     }
     steer(*sight);

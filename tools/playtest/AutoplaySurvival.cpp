@@ -8,7 +8,9 @@
 #include "game/core/RiffwardenGame.h"
 #include "game/hud/CameraMarkers.h"
 #include "game/hud/GameHud.h"
+#include "game/hud/SurvivalGameOver.h"
 #include "game/model/GameMode.h"
+#include "hearth/focus/FocusManager.h"
 
 namespace playtest {
 
@@ -19,6 +21,7 @@ constexpr double FLEE_STEP = 3;       // in unit sizes: how far ahead the hero a
 constexpr double FIELD_MARGIN = 1.5;  // in unit sizes: the hero keeps off the field's edges
 constexpr double FETCH_SAFETY = 1.5;  // in unit sizes: a follower or bacon this near a foe waits
 constexpr double FETCH_WEIGHT = 3;    // the pull toward a follower or bacon, against a shot's dodge of up to 3
+constexpr double READ_PANEL = 2500;   // ms the end panel is read before Try Again
 constexpr int DEFEND_FOES = 1;        // foes on screen worth the defence solo
 constexpr const char* ATTACK_KEY = "U";
 constexpr const char* DEFENCE_KEY = "O";
@@ -29,12 +32,19 @@ double distance(double x, double y) {
 
 }  // namespace
 
-void lookAtSurvival(BotSight& sight) {
+void lookAtSurvival(BotSight& sight, const BotSight* previous) {
     const game::RiffwardenGame* match = game::RiffwardenGame::current();
     if (match == nullptr || game::Game::mode != game::GameMode::SURVIVAL || !match->hud || !match->hud->markers) {
         return;
     }
     sight.survival = true;
+    // The panel's time up counts on from the previous sight; it starts at a frame's worth.
+    const auto& panel = match->hud->survivalGameOver;
+    if (panel && panel->parent() != nullptr) {
+        const bool shownBefore = previous != nullptr && previous->gameOverShown > 0;
+        sight.gameOverShown =
+            shownBefore ? previous->gameOverShown + static_cast<double>((sight.time - previous->time).count()) : 1;
+    }
     // A pointer stands for each follower waiting and each bacon: at the screen's edge while it is off screen,
     // and hidden over it while the screen shows it.
     for (const auto& marker : match->hud->markers->markers()) {
@@ -97,6 +107,11 @@ std::optional<SurvivalGoal> survivalGoal(const BotSight& sight) {
     x = std::clamp(x, sight.left + margin, sight.right - margin);
     y = std::clamp(y, sight.top + margin, sight.bottom - margin);
     return SurvivalGoal{{x, y}, 1};
+}
+
+bool survivalTriesAgain(const BotSight& sight) {
+    return sight.survival && sight.gameOverShown > READ_PANEL && hearth::FocusManager::currentFocus() != nullptr &&
+           hearth::FocusManager::currentFocus()->name() == "gameOverTryAgain";
 }
 
 const char* survivalSolo(const BotSight& sight) {

@@ -11,8 +11,8 @@
 namespace playtest {
 
 /// Survival's part of a sight: the followers waiting to join and the bacon, where the screen or a pointer shows
-/// them. Nothing outside survival.
-void lookAtSurvival(BotSight& sight);
+/// them, and how long the end panel has stood (`previous`: the sight before). Nothing outside survival.
+void lookAtSurvival(BotSight& sight, const BotSight* previous);
 
 struct SurvivalGoal {
     engine::Point point;
@@ -23,6 +23,10 @@ struct SurvivalGoal {
 /// Where the hero heads in survival when no pickup calls: the nearest follower or bacon in sight, else away from
 /// the foes near him, which his party fights. None outside survival.
 std::optional<SurvivalGoal> survivalGoal(const BotSight& sight);
+
+/// A survival run has ended and its panel has stood long enough to read: the bot tries again, with the focus
+/// on Try Again.
+bool survivalTriesAgain(const BotSight& sight);
 
 /// The power solo's key worth pressing now in survival, which has no summons: the defence while foes close in,
 /// the attack while a party fights. None outside survival.

@@ -251,7 +251,7 @@ BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
     const auto* map = dynamic_cast<const game::MiniMap*>(match->hud->scoreboard.get());
     lookAtUnits(sight, map);
     lookAtShots(sight, *match, previous);
-    lookAtSurvival(sight);
+    lookAtSurvival(sight, previous);
     if (match->hud->soloButtons) {
         lookAtPanel(sight, *match->hud->soloButtons);
     }
