@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "AutoplaySurvival.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -44,6 +46,7 @@ const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
 constexpr const char* ATTACK_KEY = "U";
 constexpr const char* DEFENCE_KEY = "O";
 constexpr const char* STUN_KEY = "Space";
+constexpr const char* TRY_AGAIN_KEY = "Return";  // presses the focused button
 
 double length(double x, double y) {
     return std::sqrt(x * x + y * y);
@@ -98,6 +101,9 @@ void Autoplay::frame() {
     if (!_seen.back().inMatch || !sight->inMatch || !sight->heroReady) {
         holdMoves({});
         _target = 0;
+        if (survivalTriesAgain(*sight)) {
+            tap(TRY_AGAIN_KEY);
+        }
         return;
     }
     steer(*sight);
@@ -314,10 +320,16 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
     }
     double goalX = 0;
     double goalY = 0;
+    double pull = 1;
     if (best != nullptr) {
         _target = best->id;
         goalX = best->x;
         goalY = best->y;
+    } else if (const auto survival = survivalGoal(sight)) {
+        _target = 0;
+        goalX = survival->point.x;
+        goalY = survival->point.y;
+        pull = survival->weight;
     } else {
         _target = 0;
         const double homeX = sight.fountainX ? *sight.fountainX + HOME_AHEAD * u : (sight.left + sight.right) / 2;
@@ -365,7 +377,7 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
     if (distance < ARRIVED * u) {
         return {};
     }
-    return {dx / distance, dy / distance};
+    return {pull * dx / distance, pull * dy / distance};
 }
 
 void Autoplay::playSolos(const BotSight& sight) {
@@ -377,6 +389,10 @@ void Autoplay::playSolos(const BotSight& sight) {
         return;
     }
     if (summon(sight)) {
+        return;
+    }
+    if (const char* key = survivalSolo(sight)) {
+        _powerSolos += tap(key) ? 1 : 0;
         return;
     }
     // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.

@@ -1,5 +1,7 @@
 #include "BotSight.h"
 
+#include "AutoplaySurvival.h"
+
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
 #include "game/core/Health.h"
@@ -281,6 +283,7 @@ BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
     const auto* map = dynamic_cast<const game::MiniMap*>(match->hud->scoreboard.get());
     lookAtUnits(sight, map);
     lookAtShots(sight, *match, previous);
+    lookAtSurvival(sight, previous);
     if (match->hud->soloButtons) {
         lookAtPanel(sight, *match->hud->soloButtons);
     }

@@ -78,6 +78,11 @@ struct BotSight {
     std::vector<Thing> fireBlocks;
     std::vector<Thing> pickups;
     std::vector<Thing> chests;
+    /// Survival: the followers waiting on the field and the bacon, as the screen and its pointers show them.
+    bool survival = false;
+    std::vector<Thing> waiting;
+    /// The end panel has stood this long, in ms; 0 while it is not up.
+    double gameOverShown = 0;
 
     // The solo panel.
     bool soloing = false;

@@ -18,6 +18,7 @@
 #include "PartyCommands.h"
 #include "SpellCommands.h"
 #include "StageCommands.h"
+#include "SurvivalCommands.h"
 #include "TestScene.h"
 #include "TownsfolkCommands.h"
 #include "app/GameApp.h"
@@ -120,6 +121,7 @@ int play(const playtest::Options& options) {
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
     playtest::addTownsfolkCommands(driver);
+    playtest::addSurvivalCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

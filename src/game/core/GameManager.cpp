@@ -24,6 +24,7 @@
 #include "game/model/PowerSolo.h"
 #include "game/model/ShopItemData.h"
 #include "game/model/WaveStats.h"
+#include "game/modes/SurvivalManager.h"
 #include "game/modes/TutorialManager.h"
 #include "game/modes/WaveManager.h"
 #include "game/services/Achievements.h"
@@ -122,6 +123,9 @@ void GameManager::start() {
         }
     } else {
         Sounds::setMusicLevel(engine::random().nextInt(2) == 0 ? 3 : 4);
+        if (Game::mode == GameMode::SURVIVAL) {
+            SurvivalManager::start();
+        }
         if (Game::mode == GameMode::SURVIVAL && TownManager::buildings && TownManager::buildings->townCenter) {
             TownManager::buildings->townCenter->skipCollision = true;
         }
@@ -138,6 +142,9 @@ void GameManager::update() {
     if (_player && !_player->isDead()) {
         TownManager::update();
         WaveManager::update();
+    }
+    if (Game::mode == GameMode::SURVIVAL) {
+        SurvivalManager::update();
     }
     gateSolos();
 }
@@ -442,6 +449,7 @@ void GameManager::destroy() {
     TutorialManager::destroy();
     TownManager::destroy();
     WaveManager::destroy();
+    SurvivalManager::destroy();
     // Wall timers of the wave map and its riff end here.
     engine::Object::destroy();
 }
