@@ -45,6 +45,8 @@ private:
     /// The newest sight at least a reaction time old, or none yet.
     const BotSight* reactTo() const;
     void steer(const BotSight& sight);
+    /// The escape run's own steering, in a match of that mode; false in any other.
+    bool playEscape(const BotSight& sight);
     Push dodge(const BotSight& sight);
     /// Walks across the line to a foe whose blow lands wherever the hero then stands.
     void swingStep(const BotSight& sight, Push& push);

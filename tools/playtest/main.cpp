@@ -9,6 +9,7 @@
 #include "CardCommands.h"
 #include "Devices.h"
 #include "Driver.h"
+#include "EscapeCommands.h"
 #include "FoeCommands.h"
 #include "GameCommands.h"
 #include "HeroCommands.h"
@@ -114,6 +115,7 @@ int play(const playtest::Options& options) {
     playtest::addHeroCommands(driver);
     playtest::addPartyCommands(driver);
     playtest::addAutoplayCommands(driver);
+    playtest::addEscapeCommands(driver);
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
     const int status = runScript(options, driver);

@@ -24,6 +24,7 @@
 #include "game/model/PowerSolo.h"
 #include "game/model/ShopItemData.h"
 #include "game/model/WaveStats.h"
+#include "game/modes/EndlessManager.h"
 #include "game/modes/TutorialManager.h"
 #include "game/modes/WaveManager.h"
 #include "game/services/Achievements.h"
@@ -125,6 +126,9 @@ void GameManager::start() {
         if (Game::mode == GameMode::SURVIVAL && TownManager::buildings && TownManager::buildings->townCenter) {
             TownManager::buildings->townCenter->skipCollision = true;
         }
+        if (Game::mode == GameMode::ENDLESS) {
+            EndlessManager::start();
+        }
     }
 }
 
@@ -138,6 +142,9 @@ void GameManager::update() {
     if (_player && !_player->isDead()) {
         TownManager::update();
         WaveManager::update();
+    }
+    if (Game::mode == GameMode::ENDLESS) {
+        EndlessManager::update();
     }
     gateSolos();
 }
@@ -438,6 +445,7 @@ void GameManager::destroy() {
     TutorialManager::destroy();
     TownManager::destroy();
     WaveManager::destroy();
+    EndlessManager::destroy();
     // Wall timers of the wave map and its riff end here.
     engine::Object::destroy();
 }

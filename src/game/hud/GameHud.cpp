@@ -13,6 +13,8 @@
 #include "game/core/Sounds.h"
 #include "game/hud/AbstractScoreboard.h"
 #include "game/hud/CameraMarkers.h"
+#include "game/hud/EndlessBoard.h"
+#include "game/hud/EndlessGameOver.h"
 #include "game/hud/HudTweens.h"
 #include "game/hud/MiniMap.h"
 #include "game/hud/SoloButtons.h"
@@ -177,6 +179,11 @@ void GameHud::buildScoreboard() {
     const int wide = hearth::DeviceUtils::isWidescreen() ? 1 : 0;
     if (Game::mode == GameMode::NORMAL) {
         scoreboard = engine::make<MiniMap>(engine::toInt(Game::width * MINI_MAP_WIDTH[tablet][wide]));
+    } else if (Game::mode == GameMode::ENDLESS) {
+        scoreboard = engine::make<EndlessBoard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
+        endlessGameOver = engine::make<EndlessGameOver>();
+        endlessGameOver->tryAgainClicked.add(this, [this] { restartGameClicked.dispatch(); });
+        endlessGameOver->visitShopClicked.add(this, [this] { exitGameClicked.dispatch(); });
     } else {
         // Survival and the escape run show their own boards; until they have one the plain board stands in.
         scoreboard = engine::make<AbstractScoreboard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
@@ -231,6 +238,9 @@ void GameHud::destroy() {
     if (scoreboard) {
         scoreboard->destroy();
         scoreboard.reset();
+    }
+    if (endlessGameOver) {
+        endlessGameOver->destroy();
     }
     if (soloButtons) {
         soloButtons->destroy();
@@ -313,6 +323,10 @@ void GameHud::showGameOverPanels() {
     // The campaign ends on its wave map; the other modes bring their own panels.
     if (Game::mode == GameMode::NORMAL) {
         showWaveMap(nullptr, true);
+    } else if (Game::mode == GameMode::ENDLESS && endlessGameOver) {
+        _layer->addChild(endlessGameOver);
+        endlessGameOver->setSize(Game::width, Game::height);
+        endlessGameOver->transitionIn();
     }
 }
 

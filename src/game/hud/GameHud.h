@@ -24,6 +24,7 @@ namespace game {
 
 class AbstractScoreboard;
 class CameraMarkers;
+class EndlessGameOver;
 class Game;
 class GameInputs;
 class SoloButtons;
@@ -73,6 +74,8 @@ public:
     std::shared_ptr<hearth::GpuButton> settingsButton;
     std::shared_ptr<AbstractScoreboard> scoreboard;
     std::shared_ptr<WaveMap> waveMap;
+    /// The escape run's game-over panel; none in the other modes.
+    std::shared_ptr<EndlessGameOver> endlessGameOver;
     /// The tutorial's box while the tutorial runs.
     std::shared_ptr<TutorialView> tutorial;
 
