@@ -76,6 +76,8 @@ private:
     std::uintptr_t _target = 0;
     /// The side chosen to step to from a blow being wound up: +1 or -1 across, 0 while none is.
     double _swingSide = 0;
+    /// The escape run's row being crossed to: the body's top, kept until a clearly better one shows.
+    double _escapeRow = -1;
     int _summons = 0;
     int _powerSolos = 0;
     int _stuns = 0;

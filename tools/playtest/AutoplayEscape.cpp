@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <string>
@@ -25,22 +27,35 @@
 namespace playtest {
 
 namespace {
-constexpr double HOLD_AT = 0.45;         // of the screen's width from its left edge: where the hero runs
-constexpr double DANGER_EDGE = 1.2;      // unit sizes from the horde: run right whatever lies ahead
+constexpr double HOLD_AT = 0.6;          // of the screen's width from its left edge: where the hero runs
 constexpr double LOOK_AHEAD = 3.5;       // unit sizes of road ahead that count when choosing a row
 constexpr double LOOK_BEHIND = 0.3;      // unit sizes behind the feet
 constexpr double FOOT_CLEARANCE = 0.18;  // unit sizes kept between the feet and the lava
 constexpr double ROW_STEP = 0.1;         // unit sizes between the rows weighed
-constexpr double BLOCKED_AHEAD = 0.6;    // unit sizes: lava this near in the row stops the run forward
 constexpr double CROSS_WEIGHT = 50;      // a pit in the way of a crossing, against one ahead in the row
 constexpr double TRAVEL_WEIGHT = 0.15;   // per unit size of crossing
-constexpr double COIN_BONUS = 0.4;       // a coin in the row
-constexpr double COIN_ROW = 0.45;        // unit sizes of the row's middle within which a coin counts
-constexpr double ARRIVED = 0.08;         // unit sizes: near enough to the chosen row
-constexpr double STEER_SPAN = 0.3;       // unit sizes over which the push grows to full
-constexpr double DODGE_SHARE = 0.6;      // of the town's dodging: lava matters more here
-constexpr double KEY_SHARE = 0.38;
-constexpr double STAND = 0.3;
+constexpr double FOE_BEHIND = 1.5;       // unit sizes behind the hero within which a foe's row counts
+constexpr double FOE_AHEAD = 7;          // and ahead
+constexpr double FOE_ROWS = 2;           // unit sizes above and below a foe that are shunned
+constexpr double FOE_WEIGHT = 3;
+constexpr double COIN_BONUS = 0.4;      // a coin in the row
+constexpr double COIN_ROW = 0.45;       // unit sizes of the row's middle within which a coin counts
+constexpr double ARRIVED = 0.12;        // unit sizes: near enough to the chosen row
+constexpr double SWITCH_MARGIN = 0.5;   // how much better another row must be
+constexpr double PLAN_TIME = 700;       // wall ms looked ahead for each way of moving
+constexpr double PLAN_STEP = 50;        // wall ms
+constexpr double VERTICAL_PACE = 0.75;  // the hero's pace up and down, of his pace across
+constexpr double SHOT_REACH = 0.45;     // unit sizes beyond half his height at which a shot still hits
+constexpr double SHOT_WEIGHT = 40;
+constexpr double LAVA_MARGIN = 0.05;  // unit sizes
+constexpr double LAVA_WEIGHT = 200;
+constexpr double HORDE_MARGIN = 0.5;  // unit sizes from the left edge
+constexpr double HORDE_WEIGHT = 100;
+constexpr double GOAL_WEIGHT = 1;
+constexpr double BEHIND_WEIGHT = 2;  // falling behind the running place counts double
+constexpr double EDGE_WEIGHT = 3;
+constexpr double EDGE_ROOM = 0.8;  // unit sizes from the road's top or bottom that feel cramped
+constexpr double ROW_WEIGHT = 2;   // the chosen row, against the running place
 
 struct Box {
     double left, top, right, bottom;
@@ -84,6 +99,7 @@ bool Autoplay::playEscape(const BotSight& sight) {
     }
     // A push of the stick sets the run going.
     if (hero.state && dynamic_cast<const game::PlayerSpawnState*>(hero.state->currentState().get()) != nullptr) {
+        _escapeRow = -1;
         holdMoves({"D"});
         return true;
     }
@@ -98,8 +114,8 @@ bool Autoplay::playEscape(const BotSight& sight) {
     const double behind = footX - LOOK_BEHIND * u;
     const double clearance = FOOT_CLEARANCE * u;
 
-    // The cost of standing with the body's top at y: lava ahead in that row, and lava in the way there.
-    auto rowCost = [&](double y) {
+    // The danger of standing with the body's top at y: lava ahead in that row, and lava in the way there.
+    auto lavaCost = [&](double y) {
         const double top = y + footOffset - clearance;
         const double bottom = y + footOffset + foot.height + clearance;
         double cost = 0;
@@ -114,13 +130,24 @@ bool Autoplay::playEscape(const BotSight& sight) {
         const double to = std::max(y, body.y) + footOffset + foot.height + clearance;
         for (const Box& pit : lava) {
             if (overlaps(from, to, pit.top, pit.bottom) &&
-                overlaps(footX - clearance, footX + foot.width + clearance + u, pit.left, pit.right)) {
+                overlaps(footX - clearance, footX + foot.width + clearance, pit.left, pit.right)) {
                 cost += CROSS_WEIGHT;
             }
         }
+        return cost;
+    };
+    // With the way there and the coins in the row.
+    auto rowCost = [&](double y) {
+        double cost = lavaCost(y);
         cost += TRAVEL_WEIGHT * std::abs(y - body.y) / u;
+        const double middle = y + body.height / 2;
+        // Pit goblins shoot at whoever comes near: their rows are passed wide.
+        for (const BotSight::Thing& enemy : sight.enemies) {
+            if (enemy.x > body.midX() - FOE_BEHIND * u && enemy.x < body.midX() + FOE_AHEAD * u) {
+                cost += FOE_WEIGHT * std::max(0.0, 1 - std::abs(enemy.y - middle) / (FOE_ROWS * u));
+            }
+        }
         if (game::TownManager::powerupList) {
-            const double middle = y + body.height / 2;
             for (const auto& coin : *game::TownManager::powerupList) {
                 if (coin && coin->body && !coin->isComplete() && coin->body->x > footX && coin->body->x < ahead &&
                     std::abs(coin->body->midY() - middle) < COIN_ROW * u) {
@@ -142,51 +169,83 @@ bool Autoplay::playEscape(const BotSight& sight) {
             bestY = y;
         }
     }
-    const double stayCost = rowCost(body.y);
-    if (stayCost <= bestCost + TRAVEL_WEIGHT * ROW_STEP) {
-        bestY = body.y;
+    // The row already chosen holds while it is clear of lava and nearly as good.
+    if (_escapeRow >= minY && _escapeRow <= maxY && lavaCost(_escapeRow) == 0 &&
+        rowCost(_escapeRow) <= bestCost + SWITCH_MARGIN) {
+        bestY = _escapeRow;
     }
+    _escapeRow = bestY;
 
-    // Forward unless lava lies just ahead in the feet's row; always away from the horde.
-    const double footTop = body.y + footOffset - clearance;
-    const double footBottom = body.y + footOffset + foot.height + clearance;
-    const bool blocked = std::any_of(lava.begin(), lava.end(), [&](const Box& pit) {
-        return overlaps(footTop, footBottom, pit.top, pit.bottom) &&
-               overlaps(footX, footX + foot.width + BLOCKED_AHEAD * u, pit.left, pit.right);
-    });
+    // Each way the keys can point is tried ahead of time against the shots in flight, the lava under the feet
+    // and the horde at the left edge; the best of them also heads for the chosen row and the running place.
+    const double pace = hero.walkSpeed() * game::Game::scale * game::Game::textureScale / game::Game::frameTarget *
+                        game::Game::slowFactor * game::Game::fastFactor;
+    const double scroll =
+        game::EndlessManager::scrollSpeed() / game::Game::frameTarget * game::Game::slowFactor * game::Game::fastFactor;
     const double holdX = left + HOLD_AT * game::Game::width;
-    double x = std::clamp((holdX - body.midX()) / (STEER_SPAN * u), -1.0, 1.0);
-    if (blocked && x > 0) {
-        x = 0;
-    }
-    if (body.x < left + DANGER_EDGE * u && !blocked) {
-        x = 1;
-    }
-    const double dy = bestY - body.y;
-    double y = std::abs(dy) < ARRIVED * u ? 0 : std::clamp(dy / (STEER_SPAN * u), -1.0, 1.0);
-    if (const BotSight* seen = reactTo(); seen != nullptr && seen->inMatch) {
-        const Push away = dodge(*seen);
-        x += DODGE_SHARE * away.x;
-        // A dodge never leads into lava.
-        const double dodged = body.y + DODGE_SHARE * away.y * u;
-        if (rowCost(dodged) <= rowCost(body.y)) {
-            y += DODGE_SHARE * away.y;
+    const double reach = SHOT_REACH * u + body.height / 2;
+    const double fieldLeft = left;
+    const double fieldRight = left + game::TownManager::innerBounds.width - body.width;
+    double bestScore = -std::numeric_limits<double>::infinity();
+    int bestX = 0;
+    int bestDy = 0;
+    for (int kx = -1; kx <= 1; ++kx) {
+        for (int ky = -1; ky <= 1; ++ky) {
+            const double norm = kx != 0 && ky != 0 ? std::sqrt(0.5) : 1.0;
+            const double vx = kx * pace * norm;
+            const double vy = ky * pace * norm * VERTICAL_PACE;
+            double score = 0;
+            for (double t = PLAN_STEP; t <= PLAN_TIME; t += PLAN_STEP) {
+                const double px = std::clamp(body.x + vx * t, fieldLeft + scroll * t, fieldRight + scroll * t);
+                const double py = std::clamp(body.y + vy * t, minY, maxY);
+                const double cx = px + body.width / 2;
+                const double cy = py + body.height / 2;
+                const double weight = 1 - t / (PLAN_TIME + PLAN_STEP);
+                for (const BotSight::Shot& shot : sight.shots) {
+                    const double miss = std::hypot(shot.x + shot.vx * t - cx, shot.y + shot.vy * t - cy);
+                    if (miss < reach) {
+                        score -= SHOT_WEIGHT * weight * (1 - miss / reach);
+                    }
+                }
+                const double fx = px + (footX - body.x);
+                const double fy = py + footOffset;
+                for (const Box& pit : lava) {
+                    if (overlaps(fx - LAVA_MARGIN * u, fx + foot.width + LAVA_MARGIN * u, pit.left, pit.right) &&
+                        overlaps(fy - LAVA_MARGIN * u, fy + foot.height + LAVA_MARGIN * u, pit.top, pit.bottom)) {
+                        score -= LAVA_WEIGHT * weight;
+                    }
+                }
+                if (px < left + scroll * t + HORDE_MARGIN * u) {
+                    score -= HORDE_WEIGHT * weight;
+                }
+            }
+            const double endX = body.x + vx * PLAN_TIME;
+            const double endY = std::clamp(body.y + vy * PLAN_TIME, minY, maxY);
+            score -= GOAL_WEIGHT * std::abs(endX - holdX) / u * (endX < holdX ? BEHIND_WEIGHT : 1);
+            // Room to dodge: the edges of the road are a trap.
+            const double room = std::min({endY - minY, maxY - endY}) / u;
+            score -= EDGE_WEIGHT * std::max(0.0, 1 - room / EDGE_ROOM);
+            score -= GOAL_WEIGHT * ROW_WEIGHT * std::abs(endY - bestY) / u;
+            if (score > bestScore + 1e-9) {
+                bestScore = score;
+                bestX = kx;
+                bestDy = ky;
+            }
         }
     }
-    (void)sight;
-    const double strength = std::sqrt(x * x + y * y);
+    if (std::abs(bestY - body.y) < ARRIVED * u && bestDy != 0 && bestScore > -SHOT_WEIGHT * 0.01) {
+        bestDy = 0;
+    }
     std::set<std::string> keys;
-    if (strength >= STAND) {
-        if (x > KEY_SHARE * strength) {
-            keys.insert("D");
-        } else if (x < -KEY_SHARE * strength) {
-            keys.insert("A");
-        }
-        if (y > KEY_SHARE * strength) {
-            keys.insert("S");
-        } else if (y < -KEY_SHARE * strength) {
-            keys.insert("W");
-        }
+    if (bestX > 0) {
+        keys.insert("D");
+    } else if (bestX < 0) {
+        keys.insert("A");
+    }
+    if (bestDy > 0) {
+        keys.insert("S");
+    } else if (bestDy < 0) {
+        keys.insert("W");
     }
     holdMoves(keys);
     return true;
