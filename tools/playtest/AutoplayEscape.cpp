@@ -21,6 +21,8 @@
 #include "game/town/EndlessPit.h"
 #include "game/town/Powerup.h"
 #include "game/town/TownManager.h"
+#include "game/units/enemies/Imp.h"
+#include "game/units/enemies/ImpEndlessAttackState.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerSpawnState.h"
 
@@ -49,8 +51,10 @@ constexpr double SHOT_REACH = 0.45;     // unit sizes beyond half his height at 
 constexpr double SHOT_WEIGHT = 40;
 constexpr double LAVA_MARGIN = 0.05;  // unit sizes
 constexpr double LAVA_WEIGHT = 200;
-constexpr double HORDE_MARGIN = 0.5;  // unit sizes from the left edge
-constexpr double HORDE_WEIGHT = 100;
+constexpr double IMP_MARGIN = 0.6;  // unit sizes either side of an imp's column
+constexpr double IMP_WEIGHT = 150;
+constexpr double HORDE_MARGIN = 1;  // unit sizes from the left edge
+constexpr double HORDE_WEIGHT = 400;
 constexpr double GOAL_WEIGHT = 1;
 constexpr double BEHIND_WEIGHT = 2;  // falling behind the running place counts double
 constexpr double EDGE_WEIGHT = 3;
@@ -81,6 +85,23 @@ std::vector<Box> lavaOnScreen() {
     }
     return boxes;
 }
+/// The columns of the imps that are winding up or throwing their volley: their rockets fly up and down them.
+std::vector<Box> impColumns(double u) {
+    std::vector<Box> columns;
+    if (!game::TownManager::enemies) {
+        return columns;
+    }
+    for (const auto& enemy : *game::TownManager::enemies) {
+        const auto* imp = dynamic_cast<const game::Imp*>(enemy.get());
+        if (imp == nullptr || imp->isDead() || !imp->body || !imp->state ||
+            dynamic_cast<const game::ImpEndlessAttackState*>(imp->state->currentState().get()) == nullptr) {
+            continue;
+        }
+        const game::Body& body = *imp->body;
+        columns.push_back({body.x - IMP_MARGIN * u, 0, body.x + body.width + IMP_MARGIN * u, 0});
+    }
+    return columns;
+}
 }  // namespace
 
 bool Autoplay::playEscape(const BotSight& sight) {
@@ -110,6 +131,7 @@ bool Autoplay::playEscape(const BotSight& sight) {
     const double footOffset = foot.y;  // below the body's top
     const double left = game::Camera::viewPort.x;
     const auto lava = lavaOnScreen();
+    const auto volleys = impColumns(u);
     const double ahead = footX + foot.width + LOOK_AHEAD * u;
     const double behind = footX - LOOK_BEHIND * u;
     const double clearance = FOOT_CLEARANCE * u;
@@ -213,6 +235,11 @@ bool Autoplay::playEscape(const BotSight& sight) {
                     if (overlaps(fx - LAVA_MARGIN * u, fx + foot.width + LAVA_MARGIN * u, pit.left, pit.right) &&
                         overlaps(fy - LAVA_MARGIN * u, fy + foot.height + LAVA_MARGIN * u, pit.top, pit.bottom)) {
                         score -= LAVA_WEIGHT * weight;
+                    }
+                }
+                for (const Box& column : volleys) {
+                    if (overlaps(px, px + body.width, column.left, column.right)) {
+                        score -= IMP_WEIGHT * weight;
                     }
                 }
                 if (px < left + scroll * t + HORDE_MARGIN * u) {
