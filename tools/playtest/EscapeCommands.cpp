@@ -1,11 +1,14 @@
 #include "EscapeCommands.h"
 
+#include <algorithm>
+
 #include "Driver.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/model/FollowerTypes.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
+#include "game/modes/DavuGhost.h"
 #include "game/modes/EndlessManager.h"
 #include "game/town/EndlessChunkSpawner.h"
 #include "game/town/TownManager.h"
@@ -58,6 +61,13 @@ void addEscapeCommands(Driver& driver) {
         return game::GameModel::currentSave()
                    ? nlohmann::json(game::GameModel::isUnitCaged(game::FollowerTypes::DREAD_BACK))
                    : nlohmann::json(nullptr);
+    });
+    registry.addField("ghosts", [] {
+        return ofRun([](const game::RiffwardenGame& match) {
+            return std::count_if(match.entities().begin(), match.entities().end(), [](const auto& entity) {
+                return dynamic_cast<const game::DavuGhost*>(entity.get()) != nullptr;
+            });
+        });
     });
     registry.addField("guestOnRoad",
                       [] { return ofRun([](const auto&) { return game::EndlessManager::dreadBackUnit != nullptr; }); });

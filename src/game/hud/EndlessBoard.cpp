@@ -15,17 +15,17 @@ namespace game {
 
 namespace {
 constexpr engine::Ms SLIDE_TIME{1000};
-// In shares of the panel's width (w) or height (h).
-constexpr double DISTANCE_WIDTH = 0.7;
-constexpr double DISTANCE_SIZE = 0.75;
-constexpr double DISTANCE_X = 0.125;
-constexpr double DISTANCE_Y = 0.05;
-constexpr double BEST_WIDTH = 0.5;
-constexpr double BEST_RIGHT = 0.9;
-constexpr double LABEL_SIZE = 0.2;
-constexpr double LABEL_Y = 0.1;
-constexpr double BEST_SIZE = 0.32;
-constexpr double BEST_BELOW = 0.7;  // of the label's font size
+// In shares of the panel's width (w) or height (h): the figures stand inside its pale middle, dark on light.
+constexpr double DISTANCE_WIDTH = 0.45;
+constexpr double DISTANCE_SIZE = 0.55;
+constexpr double DISTANCE_X = 0.17;
+constexpr double DISTANCE_Y = 0.2;
+constexpr double BEST_WIDTH = 0.3;
+constexpr double BEST_RIGHT = 0.86;
+constexpr double LABEL_SIZE = 0.18;
+constexpr double LABEL_Y = 0.2;
+constexpr double BEST_SIZE = 0.3;
+constexpr double BEST_BELOW = 0.9;  // of the label's font size
 
 std::string plainDistance(double metres) {
     return std::to_string(engine::toInt(metres)) + hearth::Strings::getString("BODYSPRAY_STATS_UNIT");
@@ -50,14 +50,14 @@ void EndlessBoard::init() {
     const double w = _bg->width();
     const double h = _bg->height();
     _timeText =
-        hearth::GpuText::getRegular(DISTANCE_WIDTH * w, engine::toInt(DISTANCE_SIZE * h), Colors::TEXT_ALMOST_WHITE);
+        hearth::GpuText::getRegular(DISTANCE_WIDTH * w, engine::toInt(DISTANCE_SIZE * h), Colors::TEXT_DARK_BROWN);
     _timeText->setPosition(DISTANCE_X * w, DISTANCE_Y * h);
     _timeText->setText(EndlessManager::formatDistance(0));
-    _highScoreLabel = hearth::GpuText::getRegular(BEST_WIDTH * w, engine::toInt(LABEL_SIZE * h), Colors::TEXT_GOLD,
+    _highScoreLabel = hearth::GpuText::getRegular(BEST_WIDTH * w, engine::toInt(LABEL_SIZE * h), Colors::TEXT_BROWN,
                                                   engine::HAlign::Right);
     _highScoreLabel->setText(hearth::getString("HIGHSCORE", true));
     _highScoreLabel->setPosition(BEST_RIGHT * w - _highScoreLabel->boxWidth(), LABEL_Y * h);
-    _highScoreText = hearth::GpuText::getRegular(BEST_WIDTH * w, engine::toInt(BEST_SIZE * h), Colors::TEXT_GOLD,
+    _highScoreText = hearth::GpuText::getRegular(BEST_WIDTH * w, engine::toInt(BEST_SIZE * h), Colors::TEXT_RED,
                                                  engine::HAlign::Right);
     _highScoreText->setText(plainDistance(bestDistance()));
     _highScoreText->setPosition(BEST_RIGHT * w - _highScoreText->boxWidth(),
