@@ -16,10 +16,10 @@ namespace game {
 namespace {
 constexpr engine::Ms SLIDE_TIME{1000};
 // In shares of the panel's width (w) or height (h): the figures stand inside its pale middle, dark on light.
-constexpr double DISTANCE_WIDTH = 0.45;
-constexpr double DISTANCE_SIZE = 0.55;
-constexpr double DISTANCE_X = 0.17;
-constexpr double DISTANCE_Y = 0.2;
+constexpr double DISTANCE_WIDTH = 0.55;
+constexpr double DISTANCE_SIZE = 0.5;
+constexpr double DISTANCE_X = 0.15;
+constexpr double DISTANCE_Y = 0.22;
 constexpr double BEST_WIDTH = 0.3;
 constexpr double BEST_RIGHT = 0.86;
 constexpr double LABEL_SIZE = 0.18;

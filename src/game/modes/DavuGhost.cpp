@@ -25,6 +25,9 @@ void DavuGhost::create(ViewClass) {
     clip->play("idle");
     clip->update(0, true);
     view->sprite->addChild(clip);
+    // The clip stands on its own origin: it is moved so that its box begins at the sprite's corner.
+    const engine::Rect box = clip->getBounds(view->sprite.get());
+    clip->setPosition(-box.x, -box.y);
     const double width = clip->width();
     double y = 0;
     while (y < Game::height * CRACK_DEPTH) {
