@@ -123,6 +123,7 @@ void EndlessManager::start() {
     _nextChunk = EndlessChunkTypes::INTRO;
     dreadBackUnit.reset();
     _scrollSpeed = 0;
+    _bigPicture = GameInputs::bigPictureMode;
     Game::slowFactor = START_SLOW_FACTOR;
     DeadState::endlessDeathAnimation = [] { return getDeathAnimation(); };
 
@@ -179,10 +180,8 @@ void EndlessManager::placeGuest() {
 }
 
 void EndlessManager::startScrolling() {
-    _scrollSpeed = levels()[static_cast<std::size_t>(_currentLevel)].scrollSpeed * u();
-    if (GameInputs::bigPictureMode) {
-        _scrollSpeed = levels()[static_cast<std::size_t>(_currentLevel)].bigPictureScroll * u();
-    }
+    const Level& row = levels()[static_cast<std::size_t>(_currentLevel)];
+    _scrollSpeed = (_bigPicture ? row.bigPictureScroll : row.scrollSpeed) * u();
 }
 
 void EndlessManager::setLevel(int level) {

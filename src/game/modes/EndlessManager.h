@@ -117,6 +117,8 @@ private:
     static inline std::shared_ptr<Player> _player;
     static inline double _startX = 0;
     static inline double _scrollSpeed = 0;
+    /// The faster scroll of big-picture mode, as it was at the start.
+    static inline bool _bigPicture = false;
     static inline int _currentLevel = 0;
     static inline double _nextLevelUpTime = 0;
     static inline double _pitSpawnChance = 1;
