@@ -15,6 +15,7 @@
 #include "game/model/ShopItemData.h"
 #include "game/modes/EndlessDistanceSign.h"
 #include "game/modes/EndlessFixture.h"
+#include "game/modes/EndlessHorde.h"
 #include "game/town/EndlessChunkSpawner.h"
 #include "game/town/EndlessChunkTypes.h"
 #include "game/town/EndlessPit.h"
@@ -24,6 +25,7 @@
 #include "game/units/followers/Archer.h"
 #include "game/units/states/DeadState.h"
 #include "hearth/locale/Strings.h"
+#include "hearth/textures/Textures.h"
 
 namespace game::test {
 
@@ -145,6 +147,14 @@ TEST_F(EndlessManagerTest, ThePersonalBestSignStandsAtThirtyMetresWhateverTheBes
         }
     }
     EXPECT_EQ(signs, 1);
+}
+
+TEST_F(EndlessManagerTest, TheHordeWearsOnlyItsOwnFaces) {
+    // The horde takes every picture of the scene whose name begins so: nothing else may.
+    EXPECT_EQ(hearth::Textures::getTextures("head").size(), 7U);
+    EXPECT_EQ(hearth::Textures::getTextures("cloud").size(), 4U);
+    ASSERT_TRUE(EndlessManager::endlessHorde);
+    EXPECT_EQ(EndlessManager::endlessHorde->imageList.size(), std::size_t{EndlessHorde::HEADS + EndlessHorde::CLOUDS});
 }
 
 TEST_F(EndlessManagerTest, WhatFallsBehindLeavesTheMatchAndItsLists) {
