@@ -49,7 +49,8 @@ constexpr double PLAN_STEP = 50;        // wall ms
 constexpr double VERTICAL_PACE = 0.75;  // the hero's pace up and down, of his pace across
 constexpr double SHOT_REACH = 0.45;     // unit sizes beyond half his height at which a shot still hits
 constexpr double SHOT_WEIGHT = 40;
-constexpr double LAVA_MARGIN = 0.05;  // unit sizes
+constexpr double NEW_SHOT_PACE = 0.6;  // pixels a wall ms, about a thrown stone's
+constexpr double LAVA_MARGIN = 0.05;   // unit sizes
 constexpr double LAVA_WEIGHT = 200;
 constexpr double IMP_MARGIN = 0.6;  // unit sizes either side of an imp's column
 constexpr double IMP_WEIGHT = 150;
@@ -208,6 +209,17 @@ bool Autoplay::playEscape(const BotSight& sight) {
     const double reach = SHOT_REACH * u + body.height / 2;
     const double fieldLeft = left;
     const double fieldRight = left + game::TownManager::innerBounds.width - body.width;
+    // A shot seen for the first time has no pace yet: it is taken to come straight at the hero.
+    std::vector<BotSight::Shot> shots = sight.shots;
+    for (BotSight::Shot& shot : shots) {
+        if (shot.vx == 0 && shot.vy == 0) {
+            const double dx = body.midX() - shot.x;
+            const double dy = body.midY() - shot.y;
+            const double length = std::max(1.0, std::hypot(dx, dy));
+            shot.vx = dx / length * NEW_SHOT_PACE;
+            shot.vy = dy / length * NEW_SHOT_PACE;
+        }
+    }
     double bestScore = -std::numeric_limits<double>::infinity();
     int bestX = 0;
     int bestDy = 0;
@@ -223,7 +235,7 @@ bool Autoplay::playEscape(const BotSight& sight) {
                 const double cx = px + body.width / 2;
                 const double cy = py + body.height / 2;
                 const double weight = 1 - t / (PLAN_TIME + PLAN_STEP);
-                for (const BotSight::Shot& shot : sight.shots) {
+                for (const BotSight::Shot& shot : shots) {
                     const double miss = std::hypot(shot.x + shot.vx * t - cx, shot.y + shot.vy * t - cy);
                     if (miss < reach) {
                         score -= SHOT_WEIGHT * weight * (1 - miss / reach);
