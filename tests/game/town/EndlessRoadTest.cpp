@@ -14,6 +14,7 @@
 #include "game/town/CoinPowerup.h"
 #include "game/town/EndlessChunkSpawner.h"
 #include "game/town/EndlessChunkTypes.h"
+#include "game/town/EndlessGround.h"
 #include "game/town/EndlessPit.h"
 #include "game/town/TownManager.h"
 #include "game/units/enemies/Imp.h"
@@ -193,6 +194,38 @@ TEST_F(EndlessRoadTest, ImpColumnsGrowWithTheLevelAndEachLaterOneWaitsLonger) {
         }
         EXPECT_EQ(largest, most) << "level " << level;
     }
+}
+
+TEST_F(EndlessRoadTest, TheGroundReusesItsCliffsAndDecalsAsTheRoadRunsOn) {
+    startRun();
+    EndlessGround& ground = *EndlessManager::endlessGround;
+    auto total = [&] {
+        std::size_t count = ground.groundImages.size();
+        for (const auto& [texture, pool] : ground.imagesByTexture) {
+            count += pool.size();
+        }
+        return count;
+    };
+    const std::size_t cliffs = ground.topCliffs.size();
+    const std::size_t first = total();
+    // A hundred screens of road, a little at a time (whatever befalls the hero on it).
+    double x = hero->body->x;
+    auto runOn = [&](int screens) {
+        for (int i = 0; i < 10 * screens; ++i) {
+            x += Game::width / 10.0;
+            jumpTo(x);
+            frame();
+        }
+    };
+    runOn(20);
+    const std::size_t warmed = total();
+    runOn(80);
+    EXPECT_EQ(ground.topCliffs.size(), cliffs);
+    EXPECT_GE(ground.topCliffs.back()->x(), Camera::viewPort.x + Game::width);
+    EXPECT_LE(ground.groundImages.size(), first + static_cast<std::size_t>(2 * EndlessGround::rowCount()));
+    // Once the pool has warmed up, new columns take their pictures from it: hardly any more are made.
+    EXPECT_LE(total(), warmed + static_cast<std::size_t>(2 * EndlessGround::rowCount()));
+    EXPECT_LT(warmed, 4 * first);
 }
 
 }  // namespace game::test
