@@ -243,7 +243,8 @@ TEST_F(GameModelTest, TheSecondDaysBestIsTheFurthestWaveAndOnlyPastItsFirstWaveR
         scores->posts.clear();
         GameModel::match.currentWaveIndex = c.waveIndex;
         GameModel::logGameStats();
-        const auto& slot = *saved().slot1;
+        const SaveData root = saved();
+        const auto& slot = *root.slot1;
         EXPECT_EQ(orNone(slot.day2Score()), orNone(c.normalBest)) << c.waveIndex;
         EXPECT_EQ(orNone(slot.day2InsanceScore()), orNone(c.insaneBest)) << c.waveIndex;
         if (c.board != nullptr) {
