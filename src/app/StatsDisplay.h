@@ -31,7 +31,6 @@ private:
     std::string _fontFile;
     std::function<int()> _drawCalls;
     std::shared_ptr<engine::OutlineFont> _font;
-    std::shared_ptr<engine::Image> _picture;
     std::string _text;
     int _frames = 0;
     double _since = -1;

@@ -19,6 +19,9 @@ struct Options {
     std::filesystem::path home;
     std::filesystem::path wav;
     bool engineOnly = false;
+    /// A developer build: the debug keys, the display figures, the version label, the on-screen log and the demo
+    /// start of every match.
+    bool developer = false;
     /// "-" for standard input.
     std::string script;
 };

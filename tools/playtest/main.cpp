@@ -98,6 +98,13 @@ int play(const playtest::Options& options) {
     entry.app = &game;
     entry.settings = app::BuildSettings::fromBuild();
     entry.settings.store = playtest::simulatedDevice(options.device).store;
+    if (options.developer) {
+        entry.settings.debugKeys = true;
+        entry.settings.showStats = true;
+        entry.settings.showVersionNumber = true;
+        entry.settings.showLog = true;
+        entry.settings.demoMode = true;
+    }
     entry.pieces = app::Pieces::ofTheGame(game);
     // The clock stands still while files decode, so a script gives the same run however fast the machine.
     host.addSettle([&game] { game.loader().finishAll(); });
