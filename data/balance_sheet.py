@@ -214,6 +214,9 @@ for i, w in enumerate(day1):
             fail(f"waves.xml: wave {i} must open with {want} at time 0")
         if w["maxUnits"] < 2:
             fail(f"waves.xml: wave {i}: maxUnits below 2 holds back every escort")
+# The second day's rounds are played on one life: a short day keeps its eleven rounds within reach.
+if not 2 <= len(day2) <= 3:
+    fail(f"waves_day2.xml: {len(day2)} waves, not 2 or 3")
 for i, w in enumerate(day2):
     for g in w["groups"]:
         if set(g["types"]) & {"floaterBoss", "rex"}:
@@ -296,7 +299,7 @@ for t, g in zip(TIMES, totals):
     run += g
     p(f"| {t} | {g:.0f} | {run:.0f} |")
 p("")
-p("### The second day's five waves, first round\n")
+p(f"### The second day's {len(day2)} waves, first round\n")
 p("Later rounds multiply the counts (boss groups x(k+1), others grow by up to 100 %).\n")
 p("| wave | boss | enemies | total health | gold |")
 p("|---:|---|---:|---:|---:|")

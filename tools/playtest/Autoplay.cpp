@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "AutoplaySurvival.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -14,6 +16,7 @@ constexpr engine::Ms REACTION = 250ms;   // a person's time from seeing to press
 constexpr engine::Ms TAP_AGAIN = 600ms;  // a solo key is not tapped again sooner: its button takes time to empty
 constexpr double SHOT_CLEARANCE = 1.4;   // in unit sizes: a shot passing nearer is dodged
 constexpr double SHOT_HORIZON = 1500;    // ms: shots arriving later are left for later
+constexpr double HOVER = 0.3;            // px a game ms: a shot slower than this hangs in the air
 constexpr double QUAKE_CLEARANCE = 3.2;  // in unit sizes: a ground shock passing nearer is run from, as it bursts wide
 constexpr double SWING_WEIGHT = 2.5;     // the sidestep from a club coming down wherever the hero stands
 constexpr double SWING_CLEARANCE = 4;    // in unit sizes: nearer a swinging club the hero also backs off
@@ -26,14 +29,7 @@ constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
 constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its strongest
-// Rex is beaten only by its own bombs. The hero stands just far enough off, level with it, for it to throw a bomb
-// rather than an egg; while the bomb winds up he runs in, so that it comes down within a blast of the beast, then
-// he steps off the lines of its cross.
-constexpr double REX_STANDOFF = 7.1;    // in unit sizes left of its middle
-constexpr double REX_DASH = 0.5;        // in unit sizes left of its middle
-constexpr double BOMB_CLEARANCE = 3.5;  // in unit sizes
-constexpr double REX_GUARD = 9;         // in unit sizes: foes farther past the beast are fought before it
-constexpr double BOMB_WEIGHT = 2.5;
+
 constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
 constexpr double PICKUP_SAFETY = 2;  // in unit sizes: a pickup this near an enemy waits
 constexpr double ARRIVED = 0.6;      // in unit sizes: near enough to a goal to stand
@@ -48,7 +44,9 @@ constexpr int POWER_FOES = 3;        // enemies on screen worth an attack solo
 
 const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
 constexpr const char* ATTACK_KEY = "U";
+constexpr const char* DEFENCE_KEY = "O";
 constexpr const char* STUN_KEY = "Space";
+constexpr const char* TRY_AGAIN_KEY = "Return";  // presses the focused button
 
 double length(double x, double y) {
     return std::sqrt(x * x + y * y);
@@ -72,6 +70,7 @@ void Autoplay::start(std::vector<std::string> party) {
     _seen.clear();
     _summoned.clear();
     _target = 0;
+    _rex.reset();
 }
 
 void Autoplay::stop() {
@@ -102,6 +101,9 @@ void Autoplay::frame() {
     if (!_seen.back().inMatch || !sight->inMatch || !sight->heroReady) {
         holdMoves({});
         _target = 0;
+        if (survivalTriesAgain(*sight)) {
+            tap(TRY_AGAIN_KEY);
+        }
         return;
     }
     steer(*sight);
@@ -120,8 +122,9 @@ void Autoplay::steer(const BotSight& sight) {
     const Push away = dodge(sight);
     const Push clear = keepClear(sight);
     const Push toward = sight.fireBlocks.empty() ? goal(sight) : wallGap(sight);
-    double x = away.x + clear.x + toward.x;
-    double y = away.y + clear.y + toward.y;
+    const RexFight::Step bombs = _rex.clearBombs(sight);
+    double x = away.x + clear.x + toward.x + bombs.x;
+    double y = away.y + clear.y + toward.y + bombs.y;
     // Pushing into an edge only grinds the hero against it.
     const double margin = WALL_MARGIN * sight.unitSize;
     if ((x < 0 && sight.heroX < sight.left + margin) || (x > 0 && sight.heroX > sight.right - margin)) {
@@ -155,7 +158,15 @@ Autoplay::Push Autoplay::dodge(const BotSight& sight) {
     for (const BotSight::Shot& shot : sight.shots) {
         const double clearance = (shot.wide ? QUAKE_CLEARANCE : SHOT_CLEARANCE) * sight.unitSize;
         const double speed2 = shot.vx * shot.vx + shot.vy * shot.vy;
-        if (speed2 <= 0) {
+        if (speed2 < HOVER * HOVER) {
+            // A boomerang that hangs in the air before it turns back is stepped away from.
+            const double dx = sight.heroX - shot.x;
+            const double dy = sight.heroY - shot.y;
+            const double distance = length(dx, dy);
+            if (distance < clearance && distance >= 1) {
+                push.x += dx / distance * DODGE_WEIGHT * (1 - distance / clearance);
+                push.y += dy / distance * DODGE_WEIGHT * (1 - distance / clearance);
+            }
             continue;
         }
         // The shot has flown on while the bot was seeing it.
@@ -262,11 +273,7 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
     Push push;
     const double clearance = ENEMY_CLEARANCE * sight.unitSize;
     for (const BotSight::Thing& enemy : sight.enemies) {
-        // The beast itself is not to be feared while its bomb winds up, nor the floater while the hero goes to
-        // touch it.
-        if (sight.rexWindsUpBomb && sight.rex && enemy.id == sight.rex->id) {
-            continue;
-        }
+        // The floater is not to be feared while the hero goes to touch it.
         if (sight.floater && !sight.floaterRolls &&
             length(enemy.x - sight.floater->x, enemy.y - sight.floater->y) < FLOATER_REACH * sight.unitSize) {
             continue;
@@ -282,35 +289,11 @@ Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
         push.x += dx / distance * urgency;
         push.y += dy / distance * urgency;
     }
-    // A bomb's cross burns along its row and its column: the hero steps out of the nearer line.
-    const double reach = BOMB_CLEARANCE * sight.unitSize;
-    for (const BotSight::Thing& bomb : sight.bombs) {
-        const double dx = sight.heroX - bomb.x;
-        const double dy = sight.heroY - bomb.y;
-        const bool inColumn = std::abs(dx) < reach;
-        const bool inRow = std::abs(dy) < reach;
-        if (!inColumn && !inRow) {
-            continue;
-        }
-        // Out of its row up or down, which keeps him at his distance from Rex; out of its column only when level.
-        if (inRow) {
-            push.y += (dy >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dy) / reach);
-        } else {
-            push.x += (dx >= 0 ? 1 : -1) * BOMB_WEIGHT * (1 - std::abs(dx) / reach);
-        }
-    }
     return push;
 }
 
 Autoplay::Push Autoplay::goal(const BotSight& sight) {
     const double u = sight.unitSize;
-    // While a bomb winds up nothing else counts: it must come down by the beast.
-    if (sight.rex && sight.rexWindsUpBomb) {
-        const double dx = sight.rex->x - REX_DASH * u - sight.heroX;
-        const double dy = sight.rex->y - sight.heroY;
-        const double distance = length(dx, dy);
-        return distance < ARRIVED * u ? Push{} : Push{dx / distance, dy / distance};
-    }
     auto safe = [&](const BotSight::Thing& thing) {
         return std::none_of(sight.enemies.begin(), sight.enemies.end(), [&](const BotSight::Thing& enemy) {
             return length(enemy.x - thing.x, enemy.y - thing.y) < PICKUP_SAFETY * u;
@@ -337,10 +320,16 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
     }
     double goalX = 0;
     double goalY = 0;
+    double pull = 1;
     if (best != nullptr) {
         _target = best->id;
         goalX = best->x;
         goalY = best->y;
+    } else if (const auto survival = survivalGoal(sight)) {
+        _target = 0;
+        goalX = survival->point.x;
+        goalY = survival->point.y;
+        pull = survival->weight;
     } else {
         _target = 0;
         const double homeX = sight.fountainX ? *sight.fountainX + HOME_AHEAD * u : (sight.left + sight.right) / 2;
@@ -352,7 +341,7 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
         for (const BotSight::Thing& enemy : sight.enemies) {
             const bool isBomb = std::any_of(sight.bombs.begin(), sight.bombs.end(),
                                             [&](const BotSight::Thing& bomb) { return bomb.id == enemy.id; });
-            if (isBomb) {
+            if (isBomb || (sight.rex && enemy.id == sight.rex->id)) {
                 continue;
             }
             if (foe == nullptr || enemy.x < foe->x) {
@@ -373,9 +362,9 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
                 const bool downFits = down < sight.bottom - WALL_MARGIN * u;
                 goalY = upFits && (!downFits || std::abs(sight.heroY - up) < std::abs(sight.heroY - down)) ? up : down;
             }
-        } else if (sight.rex && (foe == nullptr || foe->x > sight.rex->x - REX_GUARD * u)) {
-            goalX = sight.rex->x - (sight.rexWindsUpBomb ? REX_DASH : REX_STANDOFF) * u;
-            goalY = sight.rex->y;
+        } else if (const auto rexGoal = _rex.goal(sight, foe)) {
+            goalX = rexGoal->x;
+            goalY = rexGoal->y;
         } else if (foe != nullptr) {
             // Foes that have got past the beast go for the fountain: the party deals with them first.
             goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
@@ -388,7 +377,7 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
     if (distance < ARRIVED * u) {
         return {};
     }
-    return {dx / distance, dy / distance};
+    return {pull * dx / distance, pull * dy / distance};
 }
 
 void Autoplay::playSolos(const BotSight& sight) {
@@ -402,10 +391,17 @@ void Autoplay::playSolos(const BotSight& sight) {
     if (summon(sight)) {
         return;
     }
+    if (const char* key = survivalSolo(sight)) {
+        _powerSolos += tap(key) ? 1 : 0;
+        return;
+    }
     // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.
     const auto onScreen = std::count_if(sight.enemies.begin(), sight.enemies.end(),
                                         [](const BotSight::Thing& enemy) { return !enemy.onMap; });
-    if (sight.attackFull && sight.partyFull && onScreen >= POWER_FOES && tap(ATTACK_KEY)) {
+    if (!sight.partyFull || onScreen < POWER_FOES) {
+        return;
+    }
+    if ((sight.defenceFull && tap(DEFENCE_KEY)) || (sight.attackFull && tap(ATTACK_KEY))) {
         ++_powerSolos;
     }
 }

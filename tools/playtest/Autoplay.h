@@ -5,7 +5,7 @@
 /// gather notes and coins and open chests; the summon keys for the kinds of its party; the attack solo once the
 /// party is full; the stun solo when foes crowd the hero. It steps aside from a blow that it sees being wound up
 /// (the ogre's club, the varo's charge, the beholder's beam, the floater's fan), runs from ground shocks, heads for
-/// the gap in a wall of fire, and walks into the floater to make it roll.
+/// the gap in a wall of fire, walks into the floater to make it roll, and fights Rex with his own bombs.
 
 #include <deque>
 #include <map>
@@ -15,6 +15,7 @@
 
 #include "BotSight.h"
 #include "Input.h"
+#include "RexFight.h"
 
 namespace playtest {
 
@@ -74,6 +75,7 @@ private:
     std::uintptr_t _target = 0;
     /// The side chosen to step to from a blow being wound up: +1 or -1 across, 0 while none is.
     double _swingSide = 0;
+    RexFight _rex;
     int _summons = 0;
     int _powerSolos = 0;
     int _stuns = 0;

@@ -1,15 +1,20 @@
 #include "BotSight.h"
 
+#include "AutoplaySurvival.h"
+
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
+#include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/StateMachine.h"
 #include "game/effects/GroundMissileEffect.h"
+#include "game/effects/HitFlasher.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/MiniMap.h"
 #include "game/hud/SoloButton.h"
 #include "game/hud/SoloButtons.h"
 #include "game/hud/StunSoloButton.h"
+#include "game/projectiles/BoomerangBullet.h"
 #include "game/projectiles/Bullet.h"
 #include "game/town/Fountain.h"
 #include "game/town/Powerup.h"
@@ -89,6 +94,23 @@ std::optional<BotSight::Thing> fromMap(const game::MiniMap* map, const game::Ent
     return BotSight::Thing{idOf(entity), x, y, true};
 }
 
+/// The fallen rider lies on the ground left of the beast, where his hit area then is; he can be in sight while
+/// the beast is not.
+void lookAtRider(BotSight& sight, const game::Rex& rex) {
+    if (!rex.riderFallen || !rex.body || rex.body->hitAreas.empty()) {
+        return;
+    }
+    const game::Body& lying = *rex.body->hitAreas.front();
+    const double x = lying.midX();
+    const double y = lying.midY();
+    const engine::Rect& view = game::Camera::viewPort;
+    if (x < view.x || x > view.x + view.width || y < view.y || y > view.y + view.height) {
+        return;
+    }
+    sight.rider = BotSight::Thing{idOf(rex), x, y};
+    sight.rexReels = true;
+}
+
 void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
     if (!game::TownManager::enemies) {
         return;
@@ -103,10 +125,16 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
             if (const auto* rex = dynamic_cast<const game::Rex*>(enemy.get())) {
                 sight.rex = seen;
                 const auto* clip = rex->spriterView();
-                sight.rexWindsUpBomb = rex->unitView && rex->unitView->currentAnimation() == game::Rex::ATTACK_BOMB &&
-                                       clip != nullptr && clip->playback().position < REX_RELEASE;
-            } else if (dynamic_cast<const game::BombBullet*>(enemy.get()) != nullptr) {
+                const std::string pose = rex->unitView ? rex->unitView->currentAnimation() : std::string();
+                sight.rexWindsUpBomb =
+                    pose == game::Rex::ATTACK_BOMB && clip != nullptr && clip->playback().position < REX_RELEASE;
+                sight.rexReels =
+                    pose == game::Rex::HURT_IN || pose == game::Rex::HURT_IDLE || pose == game::Rex::HURT_OUT;
+                lookAtRider(sight, *rex);
+            } else if (const auto* bomb = dynamic_cast<const game::BombBullet*>(enemy.get())) {
                 sight.bombs.push_back(seen);
+                sight.bombs.back().blinksFast =
+                    bomb->flasher && bomb->flasher->interval == game::BombBullet::FAST_BLINK;
             } else if (const auto* unit = dynamic_cast<const game::BaseUnit*>(enemy.get());
                        unit != nullptr && unit->unitView) {
                 const std::string& pose = unit->unitView->currentAnimation();
@@ -120,8 +148,9 @@ void lookAtUnits(BotSight& sight, const game::MiniMap* map) {
             }
         } else if (auto seen = fromMap(map, *enemy)) {
             sight.enemies.push_back(*seen);
-            if (dynamic_cast<const game::Rex*>(enemy.get()) != nullptr) {
+            if (const auto* rex = dynamic_cast<const game::Rex*>(enemy.get())) {
                 sight.rex = *seen;
+                lookAtRider(sight, *rex);
             }
         }
     }
@@ -180,7 +209,9 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
             if (shot == nullptr || shot->decay || shot->targets != game::TownManager::allTargets || !onScreen(*shot)) {
                 continue;
             }
-            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body)};
+            // A boomerang spins wide and comes back along its way: it is given the room of a ground shock.
+            const bool spins = dynamic_cast<const game::BoomerangBullet*>(shot) != nullptr;
+            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body), 0, 0, spins};
         }
         sight.shots.push_back(seen);
     }
@@ -245,10 +276,14 @@ BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
             sight.fountainX = midX(*fountain.body);
             sight.fountainY = midY(*fountain.body);
         }
+        if (fountain.health) {
+            sight.fountainCracks = game::Fountain::damageLevelFor(fountain.health->percentFull());
+        }
     }
     const auto* map = dynamic_cast<const game::MiniMap*>(match->hud->scoreboard.get());
     lookAtUnits(sight, map);
     lookAtShots(sight, *match, previous);
+    lookAtSurvival(sight, previous);
     if (match->hud->soloButtons) {
         lookAtPanel(sight, *match->hud->soloButtons);
     }

@@ -23,6 +23,8 @@ struct BotSight {
         bool onMap = false;
         /// It bursts when it reaches the town's side (the kamikaze): kept farther off.
         bool bursts = false;
+        /// A bomb blinking fast, the last moments before it bursts.
+        bool blinksFast = false;
     };
     struct Shot {
         std::uintptr_t id = 0;
@@ -52,12 +54,18 @@ struct BotSight {
     double screenMidY = 0;
     std::optional<double> fountainX;
     std::optional<double> fountainY;
+    /// How cracked the fountain's gem is, 0 (whole) to 3, as the town's health falls.
+    int fountainCracks = 0;
 
     std::vector<Thing> enemies;
     /// The last boss, while it lives and is in sight, and its bombs on the ground, which are among the enemies.
     std::optional<Thing> rex;
     /// Rex is winding up a bomb throw: the bomb is still in the rider's hand.
     bool rexWindsUpBomb = false;
+    /// Rex reels from a blast, from the moment it is thrown until the rider has climbed back.
+    bool rexReels = false;
+    /// Where the rider lies while he has fallen off the beast.
+    std::optional<Thing> rider;
     std::vector<Thing> bombs;
     /// Foes winding up a blow that goes wherever its target then stands: the ogre's club, the varo's charge, the
     /// beholder's beam.
@@ -70,6 +78,11 @@ struct BotSight {
     std::vector<Thing> fireBlocks;
     std::vector<Thing> pickups;
     std::vector<Thing> chests;
+    /// Survival: the followers waiting on the field and the bacon, as the screen and its pointers show them.
+    bool survival = false;
+    std::vector<Thing> waiting;
+    /// The end panel has stood this long, in ms; 0 while it is not up.
+    double gameOverShown = 0;
 
     // The solo panel.
     bool soloing = false;

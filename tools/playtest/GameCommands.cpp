@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Devices.h"
 #include "Driver.h"
 #include "app/Bootstrapper.h"
 #include "app/GameData.h"
@@ -103,10 +104,13 @@ void writeSlot(const engine::Host& host, const Args& args) {
         if (field == "gold") {
             slot.playerGold = integer(field, value);
         } else if (field == "waves") {
+            // The model knows its device only once the game runs; the desktops are the devices made by "Linux".
+            const bool desktop = host.system().manufacturer == simulatedDevice("desktop").manufacturer;
+            const auto& bonuses = game::GameModel::waveBonusesFor(desktop);
             for (int wave = 0; wave < integer(field, value); ++wave) {
                 slot.completeWave(wave, 1);
-                const auto bonus = game::GameModel::waveBonuses.find(wave);
-                if (bonus != game::GameModel::waveBonuses.end()) {
+                const auto bonus = bonuses.find(wave);
+                if (bonus != bonuses.end()) {
                     slot.unlockUnit(bonus->second);
                 }
             }
@@ -121,6 +125,11 @@ void writeSlot(const engine::Host& host, const Args& args) {
             for (const std::string& kind : slot.lastLoadout) {
                 slot.unlockUnit(kind);
                 slot.openedUnits[kind] = true;
+            }
+        } else if (field == "freed") {
+            // Guests already let out of their cages, at their first level.
+            for (const std::string& kind : list(value)) {
+                slot.purchasesByType()[kind] = 1;
             }
         } else if (field == "upgrades") {
             // `max` buys every level of everything; `TYPE:LEVEL` one upgrade's, after whatever came before.

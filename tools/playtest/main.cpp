@@ -7,6 +7,7 @@
 #include "Autoplay.h"
 #include "BossCommands.h"
 #include "CardCommands.h"
+#include "DayCommands.h"
 #include "Devices.h"
 #include "Driver.h"
 #include "FoeCommands.h"
@@ -17,6 +18,7 @@
 #include "PartyCommands.h"
 #include "SpellCommands.h"
 #include "StageCommands.h"
+#include "SurvivalCommands.h"
 #include "TestScene.h"
 #include "TownsfolkCommands.h"
 #include "app/GameApp.h"
@@ -118,6 +120,7 @@ int play(const playtest::Options& options) {
     playtest::addGameCommands(driver, *main);
     playtest::addMatchCommands(driver, *main);
     playtest::addCardCommands(driver);
+    playtest::addDayCommands(driver, std::filesystem::absolute(options.script).parent_path());
     playtest::addBossCommands(driver);
     playtest::addHeroCommands(driver);
     playtest::addPartyCommands(driver);
@@ -125,6 +128,7 @@ int play(const playtest::Options& options) {
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
     playtest::addTownsfolkCommands(driver);
+    playtest::addSurvivalCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

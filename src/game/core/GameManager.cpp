@@ -25,6 +25,7 @@
 #include "game/model/ShopItemData.h"
 #include "game/model/WaveStats.h"
 #include "game/modes/DemoMode.h"
+#include "game/modes/SurvivalManager.h"
 #include "game/modes/TutorialManager.h"
 #include "game/modes/WaveManager.h"
 #include "game/services/Achievements.h"
@@ -128,6 +129,9 @@ void GameManager::start() {
         }
     } else {
         Sounds::setMusicLevel(engine::random().nextInt(2) == 0 ? 3 : 4);
+        if (Game::mode == GameMode::SURVIVAL) {
+            SurvivalManager::start();
+        }
         if (Game::mode == GameMode::SURVIVAL && TownManager::buildings && TownManager::buildings->townCenter) {
             TownManager::buildings->townCenter->skipCollision = true;
         }
@@ -152,6 +156,9 @@ void GameManager::update() {
     if (_player && !_player->isDead()) {
         TownManager::update();
         WaveManager::update();
+    }
+    if (Game::mode == GameMode::SURVIVAL) {
+        SurvivalManager::update();
     }
     gateSolos();
 }
@@ -362,6 +369,10 @@ void GameManager::onWaveCompleteClosed() {
 
 void GameManager::startNextWave() {
     WaveManager::startNextWave();
+    // Past the second day's last wave only the win is to come: no storm and no boss tune for a boss long felled.
+    if (WaveManager::allComplete()) {
+        return;
+    }
     if (WaveManager::onBossWave() && _game->effects) {
         _game->effects->setNightMode(true);
         _game->effects->setLightningEnabled(true);
@@ -452,6 +463,7 @@ void GameManager::destroy() {
     TutorialManager::destroy();
     TownManager::destroy();
     WaveManager::destroy();
+    SurvivalManager::destroy();
     // Wall timers of the wave map and its riff end here.
     engine::Object::destroy();
 }

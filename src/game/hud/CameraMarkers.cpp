@@ -12,6 +12,7 @@
 #include "game/hud/SoloButtons.h"
 #include "game/model/GameMode.h"
 #include "game/model/UnitTypes.h"
+#include "game/modes/SurvivalManager.h"
 #include "game/town/Fountain.h"
 #include "game/town/Pickups.h"
 #include "game/town/TownManager.h"
@@ -104,11 +105,13 @@ void CameraMarkers::init() {
     Object::init();
     if (Game::mode == GameMode::SURVIVAL) {
         TownManager::unitAdded.add(this, &CameraMarkers::onUnitAdded);
+        SurvivalManager::baconAdded.add(this, &CameraMarkers::onBaconAdded);
     }
 }
 
 void CameraMarkers::destroy() {
     TownManager::unitAdded.removeOwner(this);
+    SurvivalManager::baconAdded.removeOwner(this);
     _targets.clear();
     _markers.clear();
     if (_root != nullptr) {
@@ -121,6 +124,10 @@ void CameraMarkers::onUnitAdded(const std::shared_ptr<BaseUnit>& unit) {
     if (unit && unit->type == UnitTypes::FOLLOWER) {
         add(unit);
     }
+}
+
+void CameraMarkers::onBaconAdded(const std::shared_ptr<BaconPowerup>& bacon) {
+    add(bacon);
 }
 
 void CameraMarkers::add(const std::shared_ptr<Entity>& entity) {

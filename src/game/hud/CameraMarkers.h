@@ -14,6 +14,7 @@
 
 namespace game {
 
+class BaconPowerup;
 class Entity;
 class Game;
 
@@ -66,6 +67,7 @@ private:
     void positionMarker(CameraMarker& marker, engine::Point point, engine::Point hero) const;
     bool isOutOfView(const Entity& target, const Entity& hero) const;
     void onUnitAdded(const std::shared_ptr<class BaseUnit>& unit);
+    void onBaconAdded(const std::shared_ptr<BaconPowerup>& bacon);
 
     engine::DisplayObjectContainer* _root;
     Game* _game;

@@ -17,6 +17,8 @@
 #include "game/hud/MiniMap.h"
 #include "game/hud/SoloButtons.h"
 #include "game/hud/SunOverlay.h"
+#include "game/hud/SurvivalBoard.h"
+#include "game/hud/SurvivalGameOver.h"
 #include "game/hud/TutorialView.h"
 #include "game/hud/WaveMap.h"
 #include "game/model/GameMode.h"
@@ -117,6 +119,7 @@ void GameHud::init() {
     buildSettingsButton();
     buildScoreboard();
     buildWaveMap();
+    buildGameOverPanel();
 
     _rollOverHandler = engine::make<hearth::RollOverHandler>(
         hearth::RollOverTargets{std::static_pointer_cast<engine::DisplayObject>(settingsButton)});
@@ -177,8 +180,10 @@ void GameHud::buildScoreboard() {
     const int wide = hearth::DeviceUtils::isWidescreen() ? 1 : 0;
     if (Game::mode == GameMode::NORMAL) {
         scoreboard = engine::make<MiniMap>(engine::toInt(Game::width * MINI_MAP_WIDTH[tablet][wide]));
+    } else if (Game::mode == GameMode::SURVIVAL) {
+        scoreboard = engine::make<SurvivalBoard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
     } else {
-        // Survival and the escape run show their own boards; until they have one the plain board stands in.
+        // The escape run shows its own board; until it has one the plain board stands in.
         scoreboard = engine::make<AbstractScoreboard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
     }
     scoreboard->setX((Game::width - engine::toInt(scoreboard->boardWidth())) >> 1);
@@ -190,6 +195,14 @@ void GameHud::buildWaveMap() {
     waveMap->setX((Game::width - waveMap->viewWidth()) >> 1);
     waveMap->tryAgainClicked.add(this, [this] { restartGameClicked.dispatch(); });
     waveMap->visitShopClicked.add(this, [this] { exitGameClicked.dispatch(); });
+}
+
+void GameHud::buildGameOverPanel() {
+    if (Game::mode == GameMode::SURVIVAL) {
+        survivalGameOver = engine::make<SurvivalGameOver>();
+        survivalGameOver->tryAgainClicked.add(this, [this] { restartGameClicked.dispatch(); });
+        survivalGameOver->visitShopClicked.add(this, [this] { exitGameClicked.dispatch(); });
+    }
 }
 
 std::shared_ptr<TutorialView> GameHud::showTutorial() {
@@ -227,6 +240,9 @@ void GameHud::destroy() {
     }
     if (waveMap) {
         waveMap->destroy();
+    }
+    if (survivalGameOver) {
+        survivalGameOver->destroy();
     }
     if (scoreboard) {
         scoreboard->destroy();
@@ -313,6 +329,10 @@ void GameHud::showGameOverPanels() {
     // The campaign ends on its wave map; the other modes bring their own panels.
     if (Game::mode == GameMode::NORMAL) {
         showWaveMap(nullptr, true);
+    } else if (survivalGameOver) {
+        _layer->addChild(survivalGameOver);
+        survivalGameOver->setSize(Game::width, Game::height);
+        survivalGameOver->transitionIn();
     }
 }
 

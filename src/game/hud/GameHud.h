@@ -28,6 +28,7 @@ class Game;
 class GameInputs;
 class SoloButtons;
 class SunOverlay;
+class SurvivalGameOver;
 class TutorialView;
 class WaveMap;
 
@@ -73,6 +74,8 @@ public:
     std::shared_ptr<hearth::GpuButton> settingsButton;
     std::shared_ptr<AbstractScoreboard> scoreboard;
     std::shared_ptr<WaveMap> waveMap;
+    /// Survival's game-over panel, built with the HUD and shown at the end.
+    std::shared_ptr<SurvivalGameOver> survivalGameOver;
     /// The tutorial's box while the tutorial runs.
     std::shared_ptr<TutorialView> tutorial;
 
@@ -88,6 +91,7 @@ private:
     void buildSettingsButton();
     void buildScoreboard();
     void buildWaveMap();
+    void buildGameOverPanel();
     void onControllerAdded();
     void onControllerRemoved();
     void onSummonActivated(bool active);

@@ -27,6 +27,7 @@ constexpr double LOOT_GOAL = 100000;      // lifetime gold for the loot achievem
 constexpr double VANQUISHER_GOAL = 2500;  // lifetime kills for the vanquisher achievement
 constexpr double SURVIVAL_GOAL = 180;     // seconds survived for the survival achievement
 constexpr int DAY2_SCORE_FROM_WAVE = 21;  // second-day wave numbers above this are posted
+constexpr int DAY2_FIRST_NUMBER = 21;     // the number of the second day's first wave
 constexpr double AXE_MUSIC_DIM = 0.1;     // the music's volume under the Zidova Ved's jingle
 constexpr engine::Ms AXE_JINGLE = std::chrono::milliseconds(2000);
 constexpr int LOADOUT_SIZE = 3;
@@ -64,7 +65,25 @@ Items itemsAt(const std::vector<std::string>& types, int level) {
     return items;
 }
 
+/// A second day's wave number becomes the slot's best when it goes further (an insane slot keeps its own).
+void raiseDay2Best(SaveGameData& slot, int waveNumber) {
+    const double best = slot.insaneMode ? slot.day2InsanceScore() : slot.day2Score();
+    // A day left before its first wave has reached nothing.
+    if (waveNumber < DAY2_FIRST_NUMBER || (!std::isnan(best) && waveNumber <= best)) {
+        return;
+    }
+    if (slot.insaneMode) {
+        slot.setDay2InsanceScore(waveNumber);
+    } else {
+        slot.setDay2Score(waveNumber);
+    }
+}
+
 }  // namespace
+
+const std::map<int, std::string>& GameModel::waveBonusesFor(bool desktop) {
+    return desktop ? DESKTOP_BONUSES : MOBILE_BONUSES;
+}
 
 void GameModel::init() {
     if (device.onIOS) {
@@ -85,7 +104,7 @@ void GameModel::init() {
     defaultLoadout = {ShopItemData::getItem(ShopItemType::ARCHER), ShopItemData::getItem(ShopItemType::BRAWLER),
                       ShopItemData::getItem(ShopItemType::BLACK_MAGE)};
     _timeOfDay = DayTimes::MORNING;
-    waveBonuses = device.onDesktop ? DESKTOP_BONUSES : MOBILE_BONUSES;
+    waveBonuses = waveBonusesFor(device.onDesktop);
     loadSaves();
     parseXml();
 }
@@ -488,6 +507,8 @@ void GameModel::logGameStats() {
             _currentSave->setSurvivalHiScore(match.survivalTime);
         } else if (match.mode == GameMode::ENDLESS && match.endlessDistance > _currentSave->endlessHiScore()) {
             _currentSave->setEndlessHiScore(match.endlessDistance);
+        } else if (match.mode == GameMode::NORMAL && match.day2Mode) {
+            raiseDay2Best(*_currentSave, match.currentWaveIndex + 1);
         }
         try {
             HighScores::postAchievement(Achievements::VANQUISHER, stats->enemiesKilled() / VANQUISHER_GOAL * 100);
@@ -518,6 +539,13 @@ void GameModel::logGameStats() {
     } catch (const std::exception& error) {
         engine::log("[GameModel] The match's statistics were not logged: {}", error.what());
     }
+}
+
+double GameModel::day2Best() {
+    if (!_currentSave) {
+        return engine::NaN;
+    }
+    return _currentSave->insaneMode ? _currentSave->day2InsanceScore() : _currentSave->day2Score();
 }
 
 std::string GameModel::getShareText() {

@@ -115,6 +115,8 @@ public:
     static inline std::vector<std::shared_ptr<ShopItemData>> defaultLoadout;
     /// The follower kind that the wave map unlocks after each wave index.
     static inline std::map<int, std::string> waveBonuses;
+    /// The follower kind each wave unlocks on the desktop (`desktop`) or elsewhere.
+    static const std::map<int, std::string>& waveBonusesFor(bool desktop);
 
     static inline engine::Signal<> goldChanged;
     static inline engine::Signal<> upgradePurchased;
@@ -176,6 +178,9 @@ public:
     static void completeTutorial();
     static void unlockExtraSlot();
     static void logGameStats();
+    /// The furthest wave number the current slot has reached on the second day (kept apart for an insane slot),
+    /// or NaN before its first second day.
+    static double day2Best();
     static std::string getShareText();
 
     // The saves.

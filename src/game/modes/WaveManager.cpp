@@ -10,6 +10,7 @@
 #include "game/core/MathUtils.h"
 #include "game/model/DataFiles.h"
 #include "game/model/EnemyTypes.h"
+#include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
 #include "game/modes/WaveFile.h"
 #include "game/town/TownManager.h"
@@ -37,7 +38,9 @@ void scaleHits(BaseUnit& unit, double factor) {
 
 void WaveManager::init() {
     resetScope();
-    day2Mode = GameModel::selectedWave >= DAY2_FIRST_WAVE || GameModel::startWave >= DAY2_FIRST_WAVE;
+    // Only the campaign has days: a challenge chosen after a second day plays its own rules, not the day's.
+    day2Mode = GameModel::match.mode == GameMode::NORMAL &&
+               (GameModel::selectedWave >= DAY2_FIRST_WAVE || GameModel::startWave >= DAY2_FIRST_WAVE);
     _nextPacedTime = 0;
     _startWaveIndex = GameModel::startWave > 0 ? GameModel::startWave : GameModel::selectedWave;
     GameModel::updateTimeOfDay(_startWaveIndex);

@@ -36,14 +36,18 @@
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/BlackMage.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Dwarf.h"
+#include "game/units/followers/Dreadback.h"
 #include "game/units/followers/Engineer.h"
 #include "game/units/followers/FollowerGuardState.h"
 #include "game/units/followers/Healer.h"
 #include "game/units/followers/Necromancer.h"
 #include "game/units/followers/Ninja.h"
+#include "game/units/followers/Squidsworth.h"
 #include "game/units/followers/StormKnight.h"
 #include "game/units/followers/Tank.h"
 #include "game/units/followers/Voodoo.h"
+#include "game/units/followers/VuzeDariv.h"
 #include "game/units/followers/Wizard.h"
 #include "hearth/Delay.h"
 
@@ -166,6 +170,10 @@ std::map<std::string, TownManager::FollowerKind>& TownManager::followerKinds() {
         // The builder and the knight.
         {FollowerTypes::ENGINEER, follower<Engineer>()},
         {FollowerTypes::STORM_KNIGHT, follower<StormKnight>()},
+        {FollowerTypes::DWARF, follower<Dwarf>()},
+        {FollowerTypes::VUZE_DARIV, follower<VuzeDariv>()},
+        {FollowerTypes::DREAD_BACK, follower<Dreadback>()},
+        {FollowerTypes::SQUIDSWORTH, follower<Squidsworth>()},
     };
     return kinds;
 }

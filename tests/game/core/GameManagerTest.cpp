@@ -4,6 +4,7 @@
 
 #include "game/core/Camera.h"
 #include "game/core/RiffwardenMatchFixture.h"
+#include "game/effects/EffectsManager.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/SoloButtons.h"
 #include "game/model/FollowerTypes.h"
@@ -216,6 +217,40 @@ TEST_F(GameManagerTest, TheLastWaveEndsARunningSoloBeforeTheVictoryAndNoSoloFoll
     }
     EXPECT_EQ(won, 1);
     EXPECT_TRUE(hero->isVictorious);
+}
+
+}  // namespace game::test
+
+namespace game::test {
+
+/// A match of the second day, on the shipped day.
+class SecondDayTest : public RiffwardenMatchFixture {
+protected:
+    int firstWave() const override { return WaveManager::DAY2_FIRST_WAVE; }
+};
+
+TEST_F(SecondDayTest, ItsLastWaveIsFollowedByTheWinAndNoStormOrBossTune) {
+    untilHeroArrives();
+    ASSERT_TRUE(WaveManager::day2Mode);
+    const int last = WaveManager::DAY2_FIRST_WAVE + static_cast<int>(WaveManager::waves().size()) - 1;
+    ASSERT_TRUE(WaveManager::isBossWave(last));
+    WaveManager::startNextWave(last);
+    frame();
+    WaveManager::skipWave();
+    int won = 0;
+    match->won.add(owner.get(), [&won] { ++won; });
+    // The map of the last wave comes and goes as after any other of the day.
+    for (int i = 0; i < 1200 && !WaveManager::allComplete(); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(WaveManager::allComplete());
+    run(7000);
+    EXPECT_FALSE(match->effects->lightningEnabled());
+    EXPECT_EQ(won, 0);
+    // The day's win is the match's own, five seconds of match time after the map.
+    run(6000);
+    EXPECT_EQ(won, 1);
+    EXPECT_FALSE(hero->isVictorious);
 }
 
 }  // namespace game::test

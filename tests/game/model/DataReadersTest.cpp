@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "ModelFixture.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "game/model/FollowerTypes.h"
+#include "game/model/GameMode.h"
+#include "game/model/GameModel.h"
+#include "game/model/SaveGameData.h"
 #include "game/model/ShopItemData.h"
 #include "game/model/UnitProps.h"
 
@@ -145,6 +149,21 @@ TEST_F(DataReadersTest, EnemiesGrowWithTheWave) {
     kamikaze->scaleToWave(12);
     EXPECT_EQ(kamikaze->damage(), 3);
     EXPECT_EQ(kamikaze->health(), 24);
+
+    // An insane campaign's enemies grow faster in health; the second day's scale holds there too, and the
+    // challenges on the same slot keep the tuning's.
+    write("store", "<store/>");
+    GameModel::setCurrentSave(std::make_shared<SaveGameData>());
+    GameModel::currentSave()->insaneMode = true;
+    for (const auto& [mode, wave, health] :
+         {std::tuple{"normal", 12, 35.0}, std::tuple{"normal", 37, 60.0}, std::tuple{"survival", 12, 30.0}}) {
+        GameModel::match.mode = mode;
+        auto goblin = UnitProps::create("goblin", 1, false);
+        goblin->scaleToWave(wave);
+        EXPECT_DOUBLE_EQ(goblin->health(), health) << mode << " " << wave;
+    }
+    GameModel::match.mode = GameMode::NORMAL;
+    GameModel::setCurrentSave(nullptr);
 }
 
 TEST_F(DataReadersTest, TheCatalogueReadsCostsValuesAndLevels) {

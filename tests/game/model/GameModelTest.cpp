@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ModelFixture.h"
 #include "SaveSamples.h"
 #include "game/model/FollowerTypes.h"
@@ -211,6 +214,51 @@ TEST_F(GameModelTest, BestScoresAreRaisedAndSavedEvenWhenTheServiceFails) {
     EXPECT_EQ(saved().slot1->endlessHiScore(), 5000);
     EXPECT_NE(std::find(scores->posts.begin(), scores->posts.end(), "score " + HighScores::ENDLESS_SCORES + " 5000"),
               scores->posts.end());
+}
+
+TEST_F(GameModelTest, TheSecondDaysBestIsTheFurthestWaveAndOnlyPastItsFirstWaveReachesTheBoard) {
+    bootOn(playedSave());
+    auto scores = recordScores();
+    auto posted = [&scores](const std::string& what) {
+        return std::count(scores->posts.begin(), scores->posts.end(), what);
+    };
+    auto orNone = [](double best) { return std::isnan(best) ? -1 : best; };
+    GameModel::match.mode = GameMode::NORMAL;
+    GameModel::match.day2Mode = true;
+    struct Case {
+        bool insane;
+        int waveIndex;
+        double normalBest, insaneBest;  // NaN: none yet
+        const char* board;              // the board's post, if any
+    };
+    const std::string day2 = "score " + HighScores::DAY2_SCORES + " ";
+    const std::string insane = "score " + HighScores::DAY2_INSANE_SCORES + " ";
+    // Wave numbers count on from the campaign's: the second day's first wave is 21. A day left before its first
+    // wave keeps no best.
+    for (const Case& c : {Case{false, 19, engine::NaN, engine::NaN, nullptr}, Case{false, 20, 21, engine::NaN, nullptr},
+                          Case{false, 23, 24, engine::NaN, "24"}, Case{false, 21, 24, engine::NaN, "22"},
+                          Case{true, 22, 24, 23, "23"}, Case{true, 20, 24, 23, nullptr}}) {
+        GameModel::currentSave()->insaneMode = c.insane;
+        GameModel::reset();
+        scores->posts.clear();
+        GameModel::match.currentWaveIndex = c.waveIndex;
+        GameModel::logGameStats();
+        const auto& slot = *saved().slot1;
+        EXPECT_EQ(orNone(slot.day2Score()), orNone(c.normalBest)) << c.waveIndex;
+        EXPECT_EQ(orNone(slot.day2InsanceScore()), orNone(c.insaneBest)) << c.waveIndex;
+        if (c.board != nullptr) {
+            EXPECT_EQ(posted((c.insane ? insane : day2) + c.board), 1) << c.waveIndex;
+        } else {
+            EXPECT_EQ(scores->posts.size(), 1U) << c.waveIndex;  // the kills' achievement alone
+        }
+        EXPECT_EQ(posted(Achievements::LEGEND), c.insane && c.board != nullptr ? 1 : 0) << c.waveIndex;
+        EXPECT_EQ(orNone(GameModel::day2Best()), orNone(c.insane ? c.insaneBest : c.normalBest)) << c.waveIndex;
+    }
+    // Survival after a second day keeps the day's best as it was.
+    GameModel::match.mode = GameMode::SURVIVAL;
+    GameModel::match.currentWaveIndex = 40;
+    GameModel::logGameStats();
+    EXPECT_EQ(saved().slot1->day2InsanceScore(), 23);
 }
 
 TEST_F(GameModelTest, AFreedGuestJoinsForGood) {

@@ -20,7 +20,7 @@ namespace game::test {
 
 /// The shipped data files of the source tree.
 inline std::filesystem::path shippedData() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+    return RIFFWARDEN_DATA_DIR;
 }
 
 /// Records what reaches the score service; can be made to fail.

@@ -145,8 +145,24 @@ TEST(WaveFileTest, TheShippedDaysHoldTheirBossesInPlace) {
             }
         }
     }
+    // The second day is played eleven times over on one life: a short day, and no rider, whose fall would end it.
     const auto day2 = WaveFile::read(*DataFiles::getXml(WaveFile::SECOND_DAY), WaveFile::SECOND_DAY);
-    EXPECT_EQ(day2.size(), 5U);
+    EXPECT_GE(day2.size(), 2U);
+    EXPECT_LE(day2.size(), 3U);
+    for (const auto& wave : day2) {
+        for (const auto& group : wave->units) {
+            for (const std::string& type : group->types) {
+                EXPECT_NE(type, EnemyTypes::REX);
+                EXPECT_NE(type, EnemyTypes::FLOATER_BOSS);
+            }
+        }
+        if (wave->bossWave) {
+            // Its boss leaves in the wave's first frame, or the wave ends with no boss at all.
+            const WaveGroup& first = *wave->units.at(0);
+            EXPECT_TRUE(first.types.at(0) == EnemyTypes::OGRE || first.types.at(0) == EnemyTypes::FIRE_GOLEM);
+            EXPECT_EQ(first.time, 0);
+        }
+    }
 }
 
 }  // namespace

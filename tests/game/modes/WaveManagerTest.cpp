@@ -243,28 +243,36 @@ TEST_F(WaveManagerTest, AQuickRestartNeitherSkipsNorSavesAWave) {
 }
 
 TEST_F(WaveManagerTest, TheSecondDayCountsFromTwenty) {
-    DataFiles::setFolder(shippedData());
+    // Two waves, the second a boss wave: eleven rounds of them.
+    engine::writeText(folder / "data" / "waves_day2.xml", R"(<waves>
+        <wave><unit type="goblin" count="2"/></wave>
+        <wave bossWave="true"><unit type="ogre" count="1" time="0"/></wave></waves>)");
+    DataFiles::setFolder(folder / "data");
     startMatch("normal");
     Game::moveSpeed = 10;
     GameModel::selectedWave = 20;
     WaveManager::init();
     EXPECT_TRUE(WaveManager::day2Mode);
     EXPECT_TRUE(GameModel::match.day2Mode);
-    ASSERT_EQ(WaveManager::waves().size(), 55U);
+    ASSERT_EQ(WaveManager::waves().size(), 22U);
     EXPECT_EQ(WaveManager::currentWaveIndex(), 19);
     EXPECT_FALSE(WaveManager::isBossWave(19));
-    EXPECT_EQ(WaveManager::isBossWave(20), WaveManager::waves()[0]->bossWave);
-    EXPECT_TRUE(WaveManager::isBossWave(24));
-    EXPECT_FALSE(WaveManager::isBossWave(75));
+    EXPECT_FALSE(WaveManager::isBossWave(20));
+    EXPECT_TRUE(WaveManager::isBossWave(21));
+    EXPECT_TRUE(WaveManager::isBossWave(41));
+    EXPECT_FALSE(WaveManager::isBossWave(42));
     WaveManager::startNextWave();
     EXPECT_EQ(WaveManager::currentWaveIndex(), 20);
     EXPECT_EQ(WaveManager::currentWave(), WaveManager::waves()[0]);
+    EXPECT_DOUBLE_EQ(Game::moveSpeed, 10);
     // The first wave of a round speeds the match up, for good.
-    WaveManager::startNextWave(25);
-    EXPECT_EQ(WaveManager::currentWave(), WaveManager::waves()[5]);
+    WaveManager::startNextWave(22);
+    EXPECT_EQ(WaveManager::currentWave(), WaveManager::waves()[2]);
     EXPECT_DOUBLE_EQ(Game::moveSpeed, 12);
     WaveManager::startNextWave();
     EXPECT_DOUBLE_EQ(Game::moveSpeed, 12);
+    WaveManager::startNextWave(40);
+    EXPECT_DOUBLE_EQ(Game::moveSpeed, 30);
 
     // Past the last round the day is won five seconds of match time later.
     struct Winner : engine::Object {
@@ -273,7 +281,7 @@ TEST_F(WaveManagerTest, TheSecondDayCountsFromTwenty) {
     };
     auto winner = engine::make<Winner>();
     game->won.add(winner.get(), &Winner::onWon);
-    WaveManager::startNextWave(75);
+    WaveManager::startNextWave(42);
     EXPECT_TRUE(WaveManager::allComplete());
     wallOnly(6000);
     EXPECT_FALSE(winner->won);
@@ -311,6 +319,17 @@ TEST_F(WaveManagerTest, TheFirstDayStartsAtTheChosenWave) {
     EXPECT_EQ(WaveManager::getWaveBonus(3), "healer");
     EXPECT_EQ(WaveManager::getWaveBonus(4), std::nullopt);
     EXPECT_EQ(WaveManager::getWaveBonus(400), std::nullopt);
+}
+
+TEST_F(WaveManagerTest, AChallengeAfterASecondDayIsNoSecondDay) {
+    // The level select leaves the second day chosen; survival's ogres must not grow to the day's strength.
+    DataFiles::setFolder(shippedData());
+    startMatch("survival");
+    GameModel::selectedWave = 20;
+    WaveManager::init();
+    EXPECT_FALSE(WaveManager::day2Mode);
+    EXPECT_FALSE(GameModel::match.day2Mode);
+    GameModel::selectedWave = 0;
 }
 
 TEST_F(WaveManagerTest, AnInsaneCampaignsBossesComeWithCompany) {

@@ -28,14 +28,18 @@
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/BlackMage.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Dwarf.h"
+#include "game/units/followers/Dreadback.h"
 #include "game/units/followers/Engineer.h"
 #include "game/units/followers/EngineerTurret.h"
 #include "game/units/followers/Healer.h"
 #include "game/units/followers/Necromancer.h"
 #include "game/units/followers/Ninja.h"
+#include "game/units/followers/Squidsworth.h"
 #include "game/units/followers/StormKnight.h"
 #include "game/units/followers/Tank.h"
 #include "game/units/followers/Voodoo.h"
+#include "game/units/followers/VuzeDariv.h"
 #include "game/units/followers/Wizard.h"
 #include "game/units/followers/Zombomb.h"
 #include "game/units/townsfolk/Dirivid.h"
@@ -143,6 +147,10 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
              return turret;
          }},
         {"stormKnight", [&] { return add<StormKnight>(1, 800, 400); }},
+        {"dwarf", [&] { return add<Dwarf>(1, 800, 400); }},
+        {"vuzeDariv", [&] { return add<VuzeDariv>(1, 800, 400); }},
+        {"dreadBack", [&] { return add<Dreadback>(1, 800, 400); }},
+        {"squidsworth", [&] { return add<Squidsworth>(1, 800, 400); }},
         {"goblin0", [&] { return add<Goblin>(0, 800, 400); }},
         {"goblin", [&] { return add<Goblin>(1, 800, 400); }},
         {"goblin2", [&] { return add<Goblin>(2, 800, 400); }},

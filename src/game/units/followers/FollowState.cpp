@@ -17,9 +17,11 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/followers/Brawler.h"
+#include "game/units/followers/Dreadback.h"
 #include "game/units/followers/Healer.h"
 #include "game/units/followers/HealerAttackState.h"
 #include "game/units/followers/PartyAttacks.h"
+#include "game/units/followers/Squidsworth.h"
 #include "game/units/hero/Player.h"
 #include "hearth/Delay.h"
 
@@ -218,7 +220,14 @@ void FollowState::startAttack(bool attack2) {
         setIsFiring(false);
         return;
     }
-    if (attack2) {
+    // The two guests start their own attacks: Dreadback with his timed shots, Squidsworth with his swing.
+    auto* gunner = dynamic_cast<Dreadback*>(unit);
+    const bool swings = dynamic_cast<Squidsworth*>(unit) != nullptr;
+    if (gunner != nullptr) {
+        gunner->startAttack();
+    } else if (swings) {
+        unit->attack();
+    } else if (attack2) {
         shown->playAnimation("attack2", speed, false, 0);
     } else {
         const bool onTheMove = shown->hasAnimation("runattack") && shown->currentAnimation() != "idle";
@@ -231,7 +240,8 @@ void FollowState::startAttack(bool attack2) {
     if (shown->spriter) {
         if (attack2) {
             shown->spriter->addCallback(this, &FollowState::onAttack2, engine::Ms(shown->attack2AnimDelay));
-        } else {
+        } else if (gunner == nullptr) {
+            // Dreadback armed his own shots; Squidsworth's swing is asked for once more here, in vain.
             shown->spriter->addCallback(this, &FollowState::onAttack, engine::Ms(shown->attackAnimDelay));
         }
         shown->spriter->animationComplete.addOnce(this, &FollowState::onFireProjectileComplete);
@@ -271,6 +281,7 @@ void FollowState::moveBackRow() {
     const double u = Game::unitSize();
     const double s = player->walkSpeed();
     const bool heroIdle = player->isIdle();
+    const double pace = dynamic_cast<Dreadback*>(unit) != nullptr ? Dreadback::RUN_ANIM_SPEED : 1;
     const bool waits =
         !unit->isSpawning && ((d < BACK_SLOW * u && checkIfMovingTowardsUs()) || (heroIdle && d < BACK_FAR * u));
     if (!isFiring() && heroIdle && d < BACK_RESTS_NEAR * u) {
@@ -278,11 +289,11 @@ void FollowState::moveBackRow() {
     } else if (!isFiring() && waits) {
         unit->idle();
     } else if (d > BACK_FAR * u) {
-        run(HURRY_ANIMATION, BACK_TOP_SPEED * s);
+        run(HURRY_ANIMATION * pace, BACK_TOP_SPEED * s);
     } else if (d > BACK_SLOW * u) {
-        run(1, s);
+        run(pace, s);
     } else {
-        run(1, s * d / (BACK_SLOW * u));
+        run(pace, s * d / (BACK_SLOW * u));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/model/WaveStats.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnitView.h"
+#include "game/units/followers/VuzeDariv.h"
 #include "game/units/hero/NoteStock.h"
 #include "game/units/hero/PartyFormation.h"
 #include "game/units/hero/PlayerJamState.h"
@@ -66,9 +67,6 @@ constexpr double ATTRACT_RANGE = 2;             // unit sizes
 constexpr double FOOT_WIDTH = 0.3;
 constexpr double FOOT_HEIGHT = 0.05;
 constexpr double FOOT_TOP = 1.05;
-
-// The meat stack's boost of the party's pace.
-constexpr double MEAT_STACK_DAMAGED_BOOST = 1.15;
 
 // The developer aid's levels.
 constexpr int DEMO_LEVEL = 2;
@@ -223,14 +221,16 @@ void Player::updateBoosts() {
         speedBoost = speedBuffValue;
     } else {
         speedBoost = 1;
+        // From the last member: of the meat stacks that bleed or are badly hurt, the first in the party decides.
         for (auto it = followers.rbegin(); it != followers.rend(); ++it) {
-            const BaseUnit& member = **it;
-            if (!member.props || member.props->type != FollowerTypes::VUZE_DARIV || !member.health) {
+            const auto* meat = dynamic_cast<const VuzeDariv*>(it->get());
+            if (meat == nullptr) {
                 continue;
             }
-            // A bleeding meat stack pushes harder; bleeding is the meat stack's own, and it shows as damage.
-            if (member.health->isDamaged()) {
-                speedBoost = MEAT_STACK_DAMAGED_BOOST;
+            if (meat->isBleeding()) {
+                speedBoost = VuzeDariv::speedBoostAmount;
+            } else if (meat->isDamaged()) {
+                speedBoost = VuzeDariv::smallSpeedBoostAmount;
             }
         }
     }

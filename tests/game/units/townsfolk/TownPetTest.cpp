@@ -32,6 +32,8 @@ protected:
     void SetUp() override {
         FoesFixture::SetUp();
         ShopItemData::loadXml();
+        // The fixture's hero was made before the catalogue was read: he walks at the plain pace.
+        hero->speedUpgrades = 0;
         TownManager::powerupList = std::make_shared<PowerupList>();
     }
 

@@ -1,0 +1,41 @@
+#pragma once
+/// Dreadback's three shots in flight: the burst's slug, the rocket and the sniper's streak. Each is one picture
+/// centred on the shot and turned along its flight, drawn half as large again as the world.
+
+#include <memory>
+
+#include "engine/display/Image.h"
+#include "game/core/View.h"
+
+namespace game {
+
+/// What the three share: the picture, mirrored, and the size.
+class DreadbackBulletView : public View {
+public:
+    using View::View;
+
+    std::shared_ptr<engine::Image> image;
+
+protected:
+    void show(const char* texture);
+};
+
+class DreadbackMachineGunBullet final : public DreadbackBulletView {
+public:
+    using DreadbackBulletView::DreadbackBulletView;
+    void init() override;
+};
+
+class DreadbackRocketBullet final : public DreadbackBulletView {
+public:
+    using DreadbackBulletView::DreadbackBulletView;
+    void init() override;
+};
+
+class DreadbackSniperBullet final : public DreadbackBulletView {
+public:
+    using DreadbackBulletView::DreadbackBulletView;
+    void init() override;
+};
+
+}  // namespace game
