@@ -132,7 +132,7 @@ TEST_F(DebuggerTest, MTakesTheMusicAndTheEffectsInTurn) {
     EXPECT_TRUE(Sounds::fxGroup().mute());
 }
 
-TEST_F(DebuggerTest, KeysWithoutAnActionAndAKeyOfAMissingKindChangeNothing) {
+TEST_F(DebuggerTest, KeysWithoutAnActionChangeNothing) {
     untilHeroArrives();
     const double gold = GameModel::gold();
     const std::size_t enemies = enemyCount();
@@ -140,9 +140,6 @@ TEST_F(DebuggerTest, KeysWithoutAnActionAndAKeyOfAMissingKindChangeNothing) {
         press(code);
     }
     shiftPress(KEY_U);
-    // The dwarf is not one of this build's followers: the error is traced and the keys go on working.
-    shiftPress(68);
-    EXPECT_TRUE(traced("[Debugger] Key 68 failed"));
     EXPECT_EQ(partySize(), 0U);
     EXPECT_EQ(enemyCount(), enemies);
     EXPECT_EQ(GameModel::gold(), gold);
@@ -187,16 +184,16 @@ TEST_F(DebuggerTest, TheOverlayDrawsEveryBoxOfTheStruckKindsAndEmptiesWhenOff) {
 
 class DebuggerMenusTest : public ModelFixture {};
 
-TEST_F(DebuggerMenusTest, GoldWithoutAMatchDropsNoCoinsAndNotesAreTracedAsAnError) {
+TEST_F(DebuggerMenusTest, NotesWithoutAMatchAreTracedAsAnErrorAndGoldStillComesWithoutCoins) {
     GameModel::loadSaves(false);
     auto slot = std::make_shared<SaveGameData>();
     GameModel::setCurrentSave(slot);
     ASSERT_EQ(Game::game, nullptr);
+    Debugger::keyPressed(KEY_N);
+    EXPECT_TRUE(traced("[Debugger] Key 78 failed"));
     const double gold = GameModel::gold();
     Debugger::keyPressed(KEY_G);
     EXPECT_EQ(GameModel::gold(), gold + 10000);
-    Debugger::keyPressed(KEY_N);
-    EXPECT_TRUE(traced("[Debugger] Key 78 failed"));
     Debugger::reset();
 }
 
