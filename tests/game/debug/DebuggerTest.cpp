@@ -2,6 +2,7 @@
 // a key which needs a match does nothing harmful in the menus.
 #include <gtest/gtest.h>
 
+#include "engine/display/Image.h"
 #include "game/core/Body.h"
 #include "game/core/Health.h"
 #include "game/core/RiffwardenMatchFixture.h"
@@ -69,6 +70,16 @@ TEST_F(DebuggerTest, ShiftBringsTheKeysFollowerAndPlainABringsThirtyGoblinsAlong
     shiftPress(KEY_A);
     shiftPress(KEY_W);
     ASSERT_EQ(partySize(), 2U);
+    // A held key repeats its action with every repeat of the system.
+    key(Debugger::SHIFT, true);
+    key(KEY_A, true);
+    engine::KeyEvent repeat;
+    repeat.code = KEY_A;
+    repeat.repeat = true;
+    host.keyboard().deliver(repeat);
+    key(KEY_A, false);
+    key(Debugger::SHIFT, false);
+    ASSERT_EQ(partySize(), 4U);
     EXPECT_EQ(std::dynamic_pointer_cast<BaseUnit>(TownManager::followers->at(0))->props->type, FollowerTypes::ARCHER);
     EXPECT_EQ(std::dynamic_pointer_cast<BaseUnit>(TownManager::followers->at(1))->props->type, FollowerTypes::WIZARD);
 
@@ -176,6 +187,16 @@ TEST_F(DebuggerTest, TheOverlayDrawsEveryBoxOfTheStruckKindsAndEmptiesWhenOff) {
                           std::abs(box.width() - hero->body->width) < 1);
     }
     EXPECT_TRUE(found);
+
+    // The weapons' reach shows in red: the wizard's blast among them.
+    shiftPress(KEY_W);
+    frame();
+    int tinted = 0;
+    for (int i = 0; i < Debugger::boxes()->numChildren(); ++i) {
+        const auto* image = dynamic_cast<const engine::Image*>(Debugger::boxes()->getChildAt(i).get());
+        tinted += image != nullptr && image->color() == 0xFF0000 ? 1 : 0;
+    }
+    EXPECT_GT(tinted, 0);
 
     press(KEY_B);
     frame();
