@@ -167,6 +167,10 @@ void Bootstrapper::onResize() {
     if (state().sizing) {
         ++state().resizes;
     }
+    // The display figures keep to the bottom-left corner of every size of the window.
+    if (state().stats) {
+        state().stats->setPosition(0, stage().stageHeight() - state().stats->height());
+    }
 }
 
 void Bootstrapper::checkSize() {

@@ -264,14 +264,18 @@ void Debugger::addBox(double x, double y, double width, double height, bool roun
     State& s = state();
     auto image = engine::make<engine::Image>(round ? s.ring : s.box);
     image->setTouchable(false);
+    // Both corners go through the world's transform, so that a box still covers its body while the camera zooms.
     engine::Point place{x, y};
+    engine::Point corner{x + width, y + height};
     if (Game::worldSprite) {
         place = Game::worldSprite->localToGlobal(place);
+        corner = Game::worldSprite->localToGlobal(corner);
     }
     place = s.boxes->globalToLocal(place);
+    corner = s.boxes->globalToLocal(corner);
     image->setPosition(place.x, place.y);
-    image->setWidth(width);
-    image->setHeight(height);
+    image->setWidth(corner.x - place.x);
+    image->setHeight(corner.y - place.y);
     if (tinted) {
         image->setColor(WEAPON_TINT);
     }
