@@ -97,6 +97,9 @@ void Autoplay::frame() {
     if (sight == nullptr) {
         return;
     }
+    if (playEscape(_seen.back())) {
+        return;
+    }
     // Once the match has gone, or while the hero cannot move, the hands rest.
     if (!_seen.back().inMatch || !sight->inMatch || !sight->heroReady) {
         holdMoves({});

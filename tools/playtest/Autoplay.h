@@ -46,6 +46,8 @@ private:
     /// The newest sight at least a reaction time old, or none yet.
     const BotSight* reactTo() const;
     void steer(const BotSight& sight);
+    /// The escape run's own steering, in a match of that mode; false in any other.
+    bool playEscape(const BotSight& sight);
     Push dodge(const BotSight& sight);
     /// Walks across the line to a foe whose blow lands wherever the hero then stands.
     void swingStep(const BotSight& sight, Push& push);
@@ -76,6 +78,8 @@ private:
     /// The side chosen to step to from a blow being wound up: +1 or -1 across, 0 while none is.
     double _swingSide = 0;
     RexFight _rex;
+    /// The escape run's row being crossed to: the body's top, kept until a clearly better one shows.
+    double _escapeRow = -1;
     int _summons = 0;
     int _powerSolos = 0;
     int _stuns = 0;

@@ -11,6 +11,7 @@
 #include "DayCommands.h"
 #include "Devices.h"
 #include "Driver.h"
+#include "EscapeCommands.h"
 #include "FoeCommands.h"
 #include "GameCommands.h"
 #include "HeroCommands.h"
@@ -139,6 +140,7 @@ int play(const playtest::Options& options) {
     playtest::addHeroCommands(driver);
     playtest::addPartyCommands(driver);
     playtest::addAutoplayCommands(driver);
+    playtest::addEscapeCommands(driver);
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
     playtest::addTownsfolkCommands(driver);

@@ -25,6 +25,7 @@
 #include "game/model/ShopItemData.h"
 #include "game/model/WaveStats.h"
 #include "game/modes/DemoMode.h"
+#include "game/modes/EndlessManager.h"
 #include "game/modes/SurvivalManager.h"
 #include "game/modes/TutorialManager.h"
 #include "game/modes/WaveManager.h"
@@ -135,6 +136,9 @@ void GameManager::start() {
         if (Game::mode == GameMode::SURVIVAL && TownManager::buildings && TownManager::buildings->townCenter) {
             TownManager::buildings->townCenter->skipCollision = true;
         }
+        if (Game::mode == GameMode::ENDLESS) {
+            EndlessManager::start();
+        }
     }
 }
 
@@ -159,6 +163,8 @@ void GameManager::update() {
     }
     if (Game::mode == GameMode::SURVIVAL) {
         SurvivalManager::update();
+    } else if (Game::mode == GameMode::ENDLESS) {
+        EndlessManager::update();
     }
     gateSolos();
 }
@@ -464,6 +470,7 @@ void GameManager::destroy() {
     TownManager::destroy();
     WaveManager::destroy();
     SurvivalManager::destroy();
+    EndlessManager::destroy();
     // Wall timers of the wave map and its riff end here.
     engine::Object::destroy();
 }

@@ -13,6 +13,8 @@
 #include "game/core/Sounds.h"
 #include "game/hud/AbstractScoreboard.h"
 #include "game/hud/CameraMarkers.h"
+#include "game/hud/EndlessBoard.h"
+#include "game/hud/EndlessGameOver.h"
 #include "game/hud/HudTweens.h"
 #include "game/hud/MiniMap.h"
 #include "game/hud/SoloButtons.h"
@@ -182,8 +184,13 @@ void GameHud::buildScoreboard() {
         scoreboard = engine::make<MiniMap>(engine::toInt(Game::width * MINI_MAP_WIDTH[tablet][wide]));
     } else if (Game::mode == GameMode::SURVIVAL) {
         scoreboard = engine::make<SurvivalBoard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
+    } else if (Game::mode == GameMode::ENDLESS) {
+        scoreboard = engine::make<EndlessBoard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
+        endlessGameOver = engine::make<EndlessGameOver>();
+        endlessGameOver->tryAgainClicked.add(this, [this] { restartGameClicked.dispatch(); });
+        endlessGameOver->visitShopClicked.add(this, [this] { exitGameClicked.dispatch(); });
     } else {
-        // The escape run shows its own board; until it has one the plain board stands in.
+        // A mode without a board of its own shows the plain one.
         scoreboard = engine::make<AbstractScoreboard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
     }
     scoreboard->setX((Game::width - engine::toInt(scoreboard->boardWidth())) >> 1);
@@ -247,6 +254,9 @@ void GameHud::destroy() {
     if (scoreboard) {
         scoreboard->destroy();
         scoreboard.reset();
+    }
+    if (endlessGameOver) {
+        endlessGameOver->destroy();
     }
     if (soloButtons) {
         soloButtons->destroy();
@@ -333,6 +343,10 @@ void GameHud::showGameOverPanels() {
         _layer->addChild(survivalGameOver);
         survivalGameOver->setSize(Game::width, Game::height);
         survivalGameOver->transitionIn();
+    } else if (Game::mode == GameMode::ENDLESS && endlessGameOver) {
+        _layer->addChild(endlessGameOver);
+        endlessGameOver->setSize(Game::width, Game::height);
+        endlessGameOver->transitionIn();
     }
 }
 

@@ -24,6 +24,7 @@ namespace game {
 
 class AbstractScoreboard;
 class CameraMarkers;
+class EndlessGameOver;
 class Game;
 class GameInputs;
 class SoloButtons;
@@ -76,6 +77,8 @@ public:
     std::shared_ptr<WaveMap> waveMap;
     /// Survival's game-over panel, built with the HUD and shown at the end.
     std::shared_ptr<SurvivalGameOver> survivalGameOver;
+    /// The escape run's game-over panel; none in the other modes.
+    std::shared_ptr<EndlessGameOver> endlessGameOver;
     /// The tutorial's box while the tutorial runs.
     std::shared_ptr<TutorialView> tutorial;
 

@@ -275,7 +275,7 @@ void MatchScreen::logEndAnalytics() {
     if (_mode == game::GameMode::ENDLESS) {
         const bool first = GameModel::gameSaves && GameModel::gameSaves->numStartsEndless == 1;
         game::Analytics::flurryEvent(first ? "GAME_ENDLESS_FINISHED_UNIQUE" : "GAME_ENDLESS_FINISHED",
-                                     {{"DISTANCE", std::to_string(GameModel::match.endlessDistance)}});
+                                     {{"DISTANCE", std::to_string(engine::toInt(GameModel::match.endlessDistance))}});
         return;
     }
     if (_mode == game::GameMode::SURVIVAL) {

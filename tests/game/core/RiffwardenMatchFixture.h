@@ -62,7 +62,7 @@ protected:
         settleUntil(texturesReady);
         bool groupReady = false;
         hearth::Textures::loadComplete().addOnce(owner.get(), [&groupReady] { groupReady = true; });
-        hearth::Textures::loadBatch(hearth::Textures::GAME_TEXTURE_GROUP);
+        hearth::Textures::loadBatch(textureGroup());
         settleUntil(groupReady);
         hearth::GpuText::init(engine::OutlineFont::load(LETTERING));
         hearth::Strings::initialize(app.string(), std::vector<std::string>{"en-US"});
@@ -79,9 +79,11 @@ protected:
         GameModel::gameSaves->slot1 = slot;
         GameModel::setCurrentSave(slot);
         GameModel::selectedWave = firstWave();
+        prepareSlot(*slot);
+        GameModel::match.mode = mode();
 
         stage = engine::make<engine::Stage>(WIDTH, HEIGHT);
-        match = engine::make<RiffwardenGame>(stage.get(), "normal");
+        match = engine::make<RiffwardenGame>(stage.get(), mode());
         stage->addChild(match);
         match->start();
         hero = match->player;
@@ -111,6 +113,11 @@ protected:
         ModelFixture::TearDown();
     }
 
+    /// The match's mode and the pictures it loads: the campaign's unless a test says otherwise.
+    virtual std::string mode() const { return "normal"; }
+    virtual const char* textureGroup() const { return hearth::Textures::GAME_TEXTURE_GROUP; }
+    /// Anything the test's slot needs before the match starts.
+    virtual void prepareSlot(SaveGameData&) {}
     /// The wave the match starts at.
     virtual int firstWave() const { return 0; }
     /// A slot that has not done the tutorial meets it in its first match.

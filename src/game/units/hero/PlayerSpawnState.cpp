@@ -8,6 +8,7 @@
 #include "game/core/Game.h"
 #include "game/core/StateMachine.h"
 #include "game/model/GameMode.h"
+#include "game/modes/EndlessManager.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
 #include "game/units/hero/Player.h"
@@ -107,6 +108,7 @@ void PlayerSpawnState::update(double) {
     auto controls = GameInputs::instance();
     if (controls && controls->isJoystickPressed()) {
         checkJoystick = false;
+        EndlessManager::startScrolling();
         endSpawn();
     }
 }

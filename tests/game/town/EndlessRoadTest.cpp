@@ -1,0 +1,231 @@
+// The escape road's chunks and pits on the baked pictures: a pit burns only inside its rim, every chunk at every
+// level leaves the hero's feet a way past its lava, and the coins and imps of a chunk follow the run's level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
+#include "game/core/Body.h"
+#include "game/model/GameModel.h"
+#include "game/modes/EndlessFixture.h"
+#include "game/town/CoinPowerup.h"
+#include "game/town/EndlessChunkSpawner.h"
+#include "game/town/EndlessChunkTypes.h"
+#include "game/town/EndlessGround.h"
+#include "game/town/EndlessPit.h"
+#include "game/town/TownManager.h"
+#include "game/units/enemies/Imp.h"
+#include "hearth/textures/Textures.h"
+
+namespace game::test {
+
+namespace {
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+bool overlaps(const Box& a, const Box& b) {
+    // Touching edges count, as in the pit test.
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+}  // namespace
+
+class EndlessRoadTest : public EndlessFixture {
+protected:
+    EndlessChunkSpawner& spawner() { return *EndlessManager::chunkSpawner; }
+
+    /// The lava of the pits laid since `first`.
+    std::vector<Box> lavaSince(std::size_t first) {
+        std::vector<Box> boxes;
+        const auto& pits = spawner().spawnedPits;
+        for (std::size_t i = first; i < pits.size(); ++i) {
+            const Body& body = *pits[i]->body;
+            boxes.push_back({body.x, body.y, body.x + body.width, body.y + body.height});
+        }
+        return boxes;
+    }
+
+    /// Whether the hero's feet can get from left of `fromX` to right of `toX` without touching the lava: a search
+    /// over the places his body may take in the playfield, a few pixels apart.
+    bool wayThrough(const std::vector<Box>& lava, double fromX, double toX) {
+        const Body& body = *hero->body;
+        const Body& foot = *hero->footHitBox;
+        const double step = 3;
+        const double minY = TownManager::minY();
+        const double maxY = TownManager::maxY() - body.height;
+        const int columns = static_cast<int>((toX - fromX) / step) + 1;
+        const int rows = static_cast<int>((maxY - minY) / step) + 1;
+        auto free = [&](int column, int row) {
+            const double x = fromX + column * step + foot.x;
+            const double y = minY + row * step + foot.y;
+            const Box feet{x, y, x + foot.width, y + foot.height};
+            return std::none_of(lava.begin(), lava.end(), [&](const Box& pit) { return overlaps(feet, pit); });
+        };
+        std::vector<char> seen(static_cast<std::size_t>(columns * rows), 0);
+        std::deque<std::pair<int, int>> open;
+        for (int row = 0; row < rows; ++row) {
+            if (free(0, row)) {
+                open.emplace_back(0, row);
+                seen[static_cast<std::size_t>(row)] = 1;
+            }
+        }
+        while (!open.empty()) {
+            const auto [column, row] = open.front();
+            open.pop_front();
+            if (column == columns - 1) {
+                return true;
+            }
+            for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{0, -1}, std::pair{-1, 0}}) {
+                const int c = column + dc;
+                const int r = row + dr;
+                if (c < 0 || c >= columns || r < 0 || r >= rows) {
+                    continue;
+                }
+                auto& mark = seen[static_cast<std::size_t>(c * rows + r)];
+                if (!mark && free(c, r)) {
+                    mark = 1;
+                    open.emplace_back(c, r);
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(EndlessRoadTest, APitBurnsOnlyInsideItsRim) {
+    for (const PitShape& shape : PitTypes::all()) {
+        auto pit = engine::make<EndlessPit>(shape.type);
+        const auto texture = hearth::Textures::getTexture(shape.texture);
+        const double scale = Game::scale * shape.scale;
+        const int across = static_cast<int>(engine::toInt(texture->width() * shape.marginAcross));
+        const int down = static_cast<int>(engine::toInt(texture->height() * shape.marginDown));
+        EXPECT_GT(across, 0) << shape.type;
+        EXPECT_GT(down, 0) << shape.type;
+        // The picture reaches out past the body by its rim on every side.
+        EXPECT_DOUBLE_EQ(pit->pitImage->x(), -across) << shape.type;
+        EXPECT_DOUBLE_EQ(pit->pitImage->y(), -down) << shape.type;
+        EXPECT_DOUBLE_EQ(pit->view->scale(), scale) << shape.type;
+        EXPECT_NEAR(pit->body->width, (texture->width() - 2 * across) * scale, 1) << shape.type;
+        EXPECT_NEAR(pit->body->height, (texture->height() - 2 * down) * scale, 1) << shape.type;
+        pit->destroy();
+    }
+    // The tall pit is half as large again.
+    EXPECT_DOUBLE_EQ(PitTypes::shape(PitTypes::TALL).scale, 1.5);
+    EXPECT_THROW(PitTypes::shape("round"), engine::Error);
+}
+
+TEST_F(EndlessRoadTest, EveryChunkAtEveryLevelLeavesTheFeetAWayPast) {
+    int x = 3000;
+    for (int level = 0; level <= EndlessManager::MAX_LEVEL; ++level) {
+        spawner().currentLevel = level;
+        spawner().enemySpawnRate = 0;
+        for (const auto& type :
+             {EndlessChunkTypes::BASIC_PIT, EndlessChunkTypes::PIT_LONG_VT, EndlessChunkTypes::IMP_PITS}) {
+            for (int trial = 0; trial < 12; ++trial) {
+                const std::size_t first = spawner().spawnedPits.size();
+                const int end = spawner().spawn(type, x);
+                const auto lava = lavaSince(first);
+                ASSERT_FALSE(lava.empty()) << type;
+                ASSERT_TRUE(wayThrough(lava, x - Game::unitSize(), end + Game::unitSize()))
+                    << type << " at level " << level << ", trial " << trial;
+                x = end + 3 * Game::unitSize();
+            }
+        }
+    }
+}
+
+TEST_F(EndlessRoadTest, ChunksWithoutALayoutLayNothing) {
+    const std::size_t entities = match->entities().size();
+    EXPECT_EQ(spawner().spawn(EndlessChunkTypes::PIT_LONG_HZ, 1234), 1234);
+    EXPECT_EQ(spawner().spawn("nothing", 1234), 1234);
+    EXPECT_EQ(match->entities().size(), entities);
+}
+
+TEST_F(EndlessRoadTest, CoinsAreWorthMoreTheHigherTheLevelAndNeverBlinkOut) {
+    for (const auto& [level, value] : std::vector<std::pair<int, int>>{{0, 7}, {2, 17}, {4, 27}}) {
+        spawner().currentLevel = level;
+        TownManager::powerupList->clear();
+        spawner().spawn(EndlessChunkTypes::GOLD_BONUS_SMALL, 2000);
+        ASSERT_EQ(TownManager::powerupList->size(), 5U);
+        for (const auto& pickup : *TownManager::powerupList) {
+            const auto& coin = dynamic_cast<const CoinPowerup&>(*pickup);
+            EXPECT_EQ(coin.value, value * GameModel::goldMultiplier());
+            EXPECT_TRUE(coin.isPersistant);
+            EXPECT_EQ(coin.body->y, static_cast<int>(Game::height * 0.15));
+        }
+    }
+    // Sixteen coins: mostly a diagonal 0.6 unit a step from one edge toward the other, rarely two lines of eight.
+    TownManager::powerupList->clear();
+    spawner().currentLevel = 0;
+    const int end = spawner().spawn(EndlessChunkTypes::GOLD_BONUS_LARGE, 2000);
+    const auto& coins = *TownManager::powerupList;
+    ASSERT_EQ(coins.size(), 16U);
+    const bool diagonal = coins.front()->body->y != coins[1]->body->y;
+    if (diagonal) {
+        EXPECT_EQ(end, 2000 + 16 * static_cast<int>(0.6 * Game::unitSize()));
+    } else {
+        EXPECT_DOUBLE_EQ(coins.front()->body->x, coins[8]->body->x);
+    }
+}
+
+TEST_F(EndlessRoadTest, ImpColumnsGrowWithTheLevelAndEachLaterOneWaitsLonger) {
+    for (const auto& [level, most] : std::vector<std::pair<int, std::size_t>>{{0, 1}, {2, 1}, {3, 2}, {4, 3}}) {
+        spawner().currentLevel = level;
+        std::size_t largest = 0;
+        for (int trial = 0; trial < 16; ++trial) {
+            const std::size_t first = spawner().spawnedPits.size();
+            spawner().spawn(EndlessChunkTypes::IMP_PITS, 3000 + trial * 3000);
+            const auto& pits = spawner().spawnedPits;
+            const std::size_t columns = (pits.size() - first) / 2;
+            largest = std::max(largest, columns);
+            ASSERT_GE(columns, 1U);
+            ASSERT_LE(columns, most) << "level " << level;
+            for (std::size_t column = 1; column < columns; ++column) {
+                const auto* before = dynamic_cast<const Imp*>(pits[first + 2 * (column - 1)]->enemy.get());
+                const auto* after = dynamic_cast<const Imp*>(pits[first + 2 * column]->enemy.get());
+                ASSERT_TRUE(before && after);
+                EXPECT_EQ(after->attackDelay - before->attackDelay, 350);
+            }
+        }
+        EXPECT_EQ(largest, most) << "level " << level;
+    }
+}
+
+TEST_F(EndlessRoadTest, TheGroundReusesItsCliffsAndDecalsAsTheRoadRunsOn) {
+    startRun();
+    EndlessGround& ground = *EndlessManager::endlessGround;
+    auto total = [&] {
+        std::size_t count = ground.groundImages.size();
+        for (const auto& [texture, pool] : ground.imagesByTexture) {
+            count += pool.size();
+        }
+        return count;
+    };
+    const std::size_t cliffs = ground.topCliffs.size();
+    const std::size_t first = total();
+    // A hundred screens of road, a little at a time (whatever befalls the hero on it).
+    double x = hero->body->x;
+    auto runOn = [&](int screens) {
+        for (int i = 0; i < 10 * screens; ++i) {
+            x += Game::width / 10.0;
+            jumpTo(x);
+            frame();
+        }
+    };
+    runOn(20);
+    const std::size_t warmed = total();
+    runOn(80);
+    EXPECT_EQ(ground.topCliffs.size(), cliffs);
+    EXPECT_GE(ground.topCliffs.back()->x(), Camera::viewPort.x + Game::width);
+    EXPECT_LE(ground.groundImages.size(), first + static_cast<std::size_t>(2 * EndlessGround::rowCount()));
+    // Once the pool has warmed up, new columns take their pictures from it: hardly any more are made.
+    EXPECT_LE(total(), warmed + static_cast<std::size_t>(2 * EndlessGround::rowCount()));
+    EXPECT_LT(warmed, 4 * first);
+}
+
+}  // namespace game::test
