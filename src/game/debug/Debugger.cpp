@@ -22,6 +22,7 @@
 #include "game/projectiles/ThrownBullet.h"
 #include "game/town/Building.h"
 #include "game/town/CoinPowerup.h"
+#include "game/town/EndlessPit.h"
 #include "game/town/Ground.h"
 #include "game/town/TownManager.h"
 #include "game/town/Townsfolk.h"
@@ -109,7 +110,8 @@ bool isStruck(const Entity& entity) {
            dynamic_cast<const TownDrunkPukePuddle*>(&entity) != nullptr ||
            dynamic_cast<const VoodooTotem*>(&entity) != nullptr ||
            dynamic_cast<const TreasureChest*>(&entity) != nullptr ||
-           dynamic_cast<const CoinPowerup*>(&entity) != nullptr || dynamic_cast<const Lake*>(&entity) != nullptr;
+           dynamic_cast<const CoinPowerup*>(&entity) != nullptr || dynamic_cast<const Lake*>(&entity) != nullptr ||
+           dynamic_cast<const EndlessPit*>(&entity) != nullptr;
 }
 
 }  // namespace
