@@ -1,4 +1,5 @@
 #include "app/Bootstrapper.h"
+#include "app/StatsDisplay.h"
 
 #include <algorithm>
 #include <array>
@@ -66,6 +67,7 @@ struct State {
     bool waitingForBackdrop = false;
     // The device's orientation at the last check of the rotation fix; none before the first.
     std::optional<std::string> orientation;
+    std::shared_ptr<StatsDisplay> stats;
 };
 
 State& state() {
@@ -164,6 +166,10 @@ void Bootstrapper::startRotationFix() {
 void Bootstrapper::onResize() {
     if (state().sizing) {
         ++state().resizes;
+    }
+    // The display figures keep to the bottom-left corner of every size of the window.
+    if (state().stats) {
+        state().stats->setPosition(0, stage().stageHeight() - state().stats->height());
     }
 }
 
@@ -298,6 +304,12 @@ void Bootstrapper::startGpu(const std::string& profile) {
         s.options.rootCreated();
     }
     s.options.app->setRunning(true);
+    if (s.options.settings.showStats) {
+        GameApp* app = s.options.app;
+        s.stats = engine::make<StatsDisplay>(s.options.settings.logFont, [app] { return app->drawCalls(); });
+        stage().overlayRoot().addChild(s.stats);
+        s.stats->setPosition(0, stage().stageHeight() - s.stats->height());
+    }
     if (s.waitingForBackdrop) {
         showBackdrop();
     }
@@ -351,9 +363,16 @@ SplashLogo* Bootstrapper::splash() {
     return state().splash.get();
 }
 
+engine::DisplayObject* Bootstrapper::statsDisplay() {
+    return state().stats.get();
+}
+
 void Bootstrapper::clear() {
     if (state().owner) {
         state().owner->destroy();
+    }
+    if (state().stats) {
+        state().stats->removeFromParent();
     }
     state() = State{};
     completed.removeAll();

@@ -13,6 +13,9 @@ BuildSettings BuildSettings::fromBuild() {
     settings.showVersionNumber = RIFFWARDEN_SHOW_VERSION;
     settings.showStory = RIFFWARDEN_SHOW_STORY;
     settings.debugKeys = RIFFWARDEN_DEBUG_KEYS;
+    settings.demoMode = RIFFWARDEN_DEMO_MODE;
+    settings.updateJpgXrs = RIFFWARDEN_UPDATE_JPG_XRS;
+    settings.generateStrings = RIFFWARDEN_GENERATE_STRINGS;
     settings.showLog = RIFFWARDEN_SHOW_LOG;
     settings.logFont = RIFFWARDEN_LOG_FONT;
     settings.facebookPage = RIFFWARDEN_LINK_FACEBOOK;

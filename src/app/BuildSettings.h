@@ -19,6 +19,12 @@ struct BuildSettings {
     /// With fast boot, the match starts with the story.
     bool showStory = false;
     bool debugKeys = false;
+    /// Each match begins with the demo start: three dwarves and a kamikaze beside the hero every few seconds.
+    bool demoMode = false;
+    /// Before anything else, the project's atlas pictures are written again as JPEG XR.
+    bool updateJpgXrs = false;
+    /// At start-up, the five string files of the project are made again from its translation table.
+    bool generateStrings = false;
     /// Every line of the log also shown over the screen, in this font file's lettering.
     bool showLog = false;
     std::string logFont;

@@ -11,6 +11,7 @@
 #include "engine/host/Fatal.h"
 #include "game/controls/GameInputs.h"
 #include "game/core/Sounds.h"
+#include "game/debug/Debugger.h"
 #include "game/effects/Particles.h"
 #include "game/model/GameModel.h"
 #include "game/services/Analytics.h"
@@ -103,6 +104,7 @@ void Main::destroy() {
     // What the boot and the start-up hold goes with the run, while the display can still let go of it.
     Startup::clear();
     Bootstrapper::clear();
+    game::Debugger::reset();
     _options.pieces = {};
     hearth::Textures::destroy();
     game::Particles::destroy();

@@ -3,6 +3,7 @@
 #include "app/AtlasTextures.h"
 #include "app/GameApp.h"
 #include "engine/core/Object.h"
+#include "game/debug/Debugger.h"
 #include "game/effects/Particles.h"
 #include "game/model/GameModel.h"
 
@@ -27,6 +28,10 @@ Pieces Pieces::ofTheGame(GameApp& app) {
                                                   failed(error);
                                               });
         game::Particles::init(*loader);
+    };
+    pieces.initDebugger = [] {
+        game::Debugger::enabled = true;
+        game::Debugger::init();
     };
     return pieces;
 }

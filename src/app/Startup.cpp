@@ -4,6 +4,7 @@
 #include "app/Config.h"
 #include "app/GameApp.h"
 #include "app/GameData.h"
+#include "app/JpegXrConversion.h"
 #include "app/MouseCursors.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/display/text/OutlinedText.h"
 #include "game/controls/GameInputs.h"
 #include "game/controls/KeyBindings.h"
+#include "game/core/GameManager.h"
 #include "game/core/Sounds.h"
 #include "game/model/GameModel.h"
 #include "game/model/TipsManager.h"
@@ -139,6 +141,12 @@ void Startup::start(Options options) {
     screens::TitleLinks::pages() = {build.facebookPage,    build.twitterPage,   build.makerSite,
                                     build.squidsworthSite, build.dreadbackPage, build.meatSite};
     screens::TitleLinks::openUrl = [host = s.options.host](const std::string& url) { host->urls().open(url); };
+    game::GameManager::demo = build.demoMode;
+    if (build.updateJpgXrs) {
+        JpegXrConversion::run(s.owner.get(), hearth::RuntimeUtils::projectFolder(), hearth::DeviceUtils::onIOS(),
+                              &Startup::step1);
+        return;
+    }
     // No expansion files on the builds of this system: the strings come next.
     step1();
 }
@@ -149,6 +157,13 @@ void Startup::step1() {
         showVersionLabel();
     }
     s.startTime = engine::clock().now();
+    if (s.options.settings.generateStrings) {
+        try {
+            hearth::Strings::generateLocaleFiles(appFolder(), hearth::RuntimeUtils::projectFolder());
+        } catch (const std::exception& error) {
+            engine::log("[Startup] The string files were not made: {}", error.what());
+        }
+    }
     game::Sounds::setFolder(appFolder() / "assets" / "sounds");
     game::Sounds::preloadAll();
     // A string file that fails leaves its texts to the next language of the chain. The start-up goes on from a
@@ -307,6 +322,7 @@ void Startup::clear() {
     }
     state() = State{};
     completed.removeAll();
+    game::GameManager::demo = false;
 }
 
 }  // namespace app

@@ -4,8 +4,12 @@
 
 #include <map>
 
+#include <filesystem>
+
 #include "engine/core/Error.h"
+#include "engine/io/Files.h"
 #include "hearth/locale/LocaleManager.h"
+#include "hearth/locale/Strings.h"
 
 namespace hearth {
 namespace {
@@ -71,6 +75,29 @@ TEST(StringFilesTest, aTableTheFilesCannotCarryStopsAtItsLine) {
         }
     }
     EXPECT_NO_THROW(checkTranslationTable(TABLE, "allTranslations.tsv"));
+}
+
+}  // namespace
+}  // namespace hearth
+
+namespace hearth {
+namespace {
+
+TEST(StringFilesTest, theDeveloperMakerWritesTheFiveFilesOfTheProjectFromTheApplicationsTable) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "string-maker-test";
+    std::filesystem::remove_all(root);
+    const std::filesystem::path application = root / "app";
+    // Without a table nothing is written.
+    Strings::generateLocaleFiles(application, root);
+    EXPECT_FALSE(std::filesystem::exists(root / "src"));
+
+    engine::writeText(application / "locale" / "allTranslations.tsv", TABLE);
+    engine::writeText(root / "src" / "locale" / "fr_FR" / "strings.txt", "OLD = gone");
+    Strings::generateLocaleFiles(application, root);
+    for (const auto& [locale, text] : filesByLocale(TABLE)) {
+        EXPECT_EQ(engine::readText(root / "src" / "locale" / locale / "strings.txt"), text) << locale;
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

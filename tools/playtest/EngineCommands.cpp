@@ -123,11 +123,12 @@ void addTime(Driver& driver) {
 void addInput(Driver& driver, const std::shared_ptr<Input>& input) {
     Registry& registry = driver.registry();
     auto oneKey = [&registry, input](const std::string& name, Uint32 type) {
+        // A key name may hold a blank: "Left Shift".
         registry.addCommand(name, [input, type](const Args& args) {
-            if (args.size() != 1) {
+            if (args.empty() || args.size() > 2) {
                 return false;
             }
-            input->key(type, args[0]);
+            input->key(type, args.size() == 1 ? args[0] : args[0] + " " + args[1]);
             return true;
         });
     };

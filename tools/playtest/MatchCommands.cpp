@@ -11,6 +11,7 @@
 #include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Weapon.h"
+#include "game/debug/Debugger.h"
 #include "game/dialogs/PauseDialog.h"
 #include "game/hud/TutorialView.h"
 #include "game/model/GameMode.h"
@@ -243,6 +244,12 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         const screens::MatchScreen* screen = matchScreen();
         return screen != nullptr ? nlohmann::json(screen->showStory()) : nlohmann::json(nullptr);
     });
+    // The developer build's hit-box overlay: the boxes drawn this frame.
+    registry.addField("debugBoxes", []() -> nlohmann::json {
+        const auto* boxes = game::Debugger::boxes();
+        return boxes != nullptr ? nlohmann::json(boxes->numChildren()) : nlohmann::json(nullptr);
+    });
+    registry.addField("invincible", [] { return game::Player::isInvincible(); });
     registry.addField("mode", []() -> nlohmann::json {
         return matchScreen() != nullptr ? nlohmann::json(game::Game::mode) : nlohmann::json(nullptr);
     });

@@ -14,7 +14,9 @@ constexpr std::array DEVICES = {"desktop", "steam",     "iphone",  "ipad", "andr
                                 "amazon",  "amazon-tv", "samsung", "bb10"};
 constexpr const char* USAGE =
     "usage: playtest [--size 1280x720] [--device desktop|steam|iphone|ipad|android|amazon|amazon-tv|samsung|bb10]\n"
-    "                [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] [--engine] SCRIPT|-";
+    "                [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] [--engine] [--developer]\n"
+    "                [--switch fastBoot|showStats|skipToShop|showVersionNumber|showStory|debugKeys|showLog|demoMode]\n"
+    "                SCRIPT|-";
 
 template <class T>
 T parseNumber(std::string_view text, const char* what) {
@@ -63,6 +65,10 @@ Options parseOptions(int argc, char** argv) {
             options.wav = std::string(next());
         } else if (arg == "--engine") {
             options.engineOnly = true;
+        } else if (arg == "--developer") {
+            options.developer = true;
+        } else if (arg == "--switch") {
+            options.switches.emplace_back(next());
         } else if (arg == "--help" || arg == "-h") {
             throw Failure(USAGE);
         } else if ((arg.starts_with("--") || !options.script.empty()) && arg != "-") {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -19,6 +20,11 @@ struct Options {
     std::filesystem::path home;
     std::filesystem::path wav;
     bool engineOnly = false;
+    /// A developer build: the debug keys, the display figures, the version label, the on-screen log and the demo
+    /// start of every match.
+    bool developer = false;
+    /// Further developer switches by name, each turned on: "fastBoot", "showStory", "skipToShop".
+    std::vector<std::string> switches;
     /// "-" for standard input.
     std::string script;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "Autoplay.h"
 #include "BossCommands.h"
@@ -101,6 +102,26 @@ int play(const playtest::Options& options) {
     entry.app = &game;
     entry.settings = app::BuildSettings::fromBuild();
     entry.settings.store = playtest::simulatedDevice(options.device).store;
+    if (options.developer) {
+        entry.settings.debugKeys = true;
+        entry.settings.showStats = true;
+        entry.settings.showVersionNumber = true;
+        entry.settings.showLog = true;
+        entry.settings.demoMode = true;
+    }
+    const std::map<std::string, bool app::BuildSettings::*> switches = {
+        {"fastBoot", &app::BuildSettings::fastBoot},     {"showStats", &app::BuildSettings::showStats},
+        {"skipToShop", &app::BuildSettings::skipToShop}, {"showVersionNumber", &app::BuildSettings::showVersionNumber},
+        {"showStory", &app::BuildSettings::showStory},   {"debugKeys", &app::BuildSettings::debugKeys},
+        {"showLog", &app::BuildSettings::showLog},       {"demoMode", &app::BuildSettings::demoMode},
+    };
+    for (const std::string& name : options.switches) {
+        const auto found = switches.find(name);
+        if (found == switches.end()) {
+            throw playtest::Failure("no developer switch is called " + name);
+        }
+        entry.settings.*(found->second) = true;
+    }
     entry.pieces = app::Pieces::ofTheGame(game);
     // The clock stands still while files decode, so a script gives the same run however fast the machine.
     host.addSettle([&game] { game.loader().finishAll(); });

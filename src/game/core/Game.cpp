@@ -7,6 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
+#include "game/debug/Debugger.h"
 #include "hearth/Delay.h"
 
 namespace game {
@@ -53,6 +54,9 @@ void Game::start() {
     time = 0;
     _lastTick = wallMs();
     enterFrame.add(this, &Game::tick);
+    if (Debugger::enabled) {
+        Debugger::init(this);
+    }
 }
 
 void Game::tick() {
@@ -67,6 +71,9 @@ void Game::tick() {
     frameDelta = std::min(frameDelta, MAX_FRAME_DELTA);
     frameFactor = frameDelta / frameTarget;
     time += frameDelta;
+    if (Debugger::enabled) {
+        Debugger::update();
+    }
     updateFrame();
     renderFrame();
     // The slow factor counts twice here, so game-time calls stand still during a solo.

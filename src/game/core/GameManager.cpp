@@ -24,6 +24,7 @@
 #include "game/model/PowerSolo.h"
 #include "game/model/ShopItemData.h"
 #include "game/model/WaveStats.h"
+#include "game/modes/DemoMode.h"
 #include "game/modes/EndlessManager.h"
 #include "game/modes/SurvivalManager.h"
 #include "game/modes/TutorialManager.h"
@@ -55,6 +56,8 @@ constexpr double WAVE_END_VOLUME = 0.1;
 // Wall ms from a cleared wave to its map and its riff.
 constexpr engine::Ms WAVE_MAP_DELAY = 350ms;
 constexpr engine::Ms WAVE_RIFF_DELAY = 500ms;
+constexpr engine::Ms DEMO_ENEMY_INTERVAL = 3000ms;
+constexpr int DEMO_DWARVES = 3;
 // The floating cost: above the hero in units, beside the button in its widths and heights.
 constexpr double COST_ABOVE_HERO = 0.2;
 constexpr double SUMMON_COST_DX = -0.4;
@@ -113,6 +116,9 @@ void GameManager::start() {
     WaveManager::init();
     _player = _game->player;
     _player->state->changeState<PlayerSpawnState>();
+    if (demo) {
+        addDemoStuff();
+    }
 
     if (Game::mode == GameMode::NORMAL) {
         WaveManager::waveComplete.add(this, &GameManager::onWaveCompleted);
@@ -133,6 +139,14 @@ void GameManager::start() {
         if (Game::mode == GameMode::ENDLESS) {
             EndlessManager::start();
         }
+    }
+}
+
+void GameManager::addDemoStuff() {
+    DemoMode::gimmeUnits({FollowerTypes::DWARF}, DEMO_DWARVES);
+    engine::every(this, DEMO_ENEMY_INTERVAL, [] { DemoMode::gimmeEnemies({"kamikaze"}, 1, true); });
+    if (GameModel::currentSave()) {
+        GameModel::currentSave()->tutorialCompleted = true;
     }
 }
 

@@ -53,6 +53,11 @@ public:
     /// A wave is cleared: a running solo ends, the HUD's buttons go and the wave map follows.
     void showWaveComplete();
 
+    /// The developer setting for the demo start; off in every build for players.
+    static inline bool demo = false;
+    /// Three dwarves, a kamikaze beside the hero every 3 s, and the slot's tutorial marked done.
+    void addDemoStuff();
+
     /// Pays for a follower of `type` and starts (or chains) the hero's summon solo; the follower comes when it
     /// ends. `button` places the floating cost on the HUD.
     static void summonSolo(const std::string& type, const engine::DisplayObject* button = nullptr);

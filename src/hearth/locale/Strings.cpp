@@ -3,8 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "hearth/locale/LocaleType.h"
 #include "hearth/locale/LocaleUtil.h"
+#include "hearth/locale/StringFiles.h"
 
 namespace hearth {
 
@@ -39,6 +42,20 @@ void Strings::setLocaleOverride(const std::string& locale) {
     auto& chain = _locales->localeChain;
     std::erase(chain, locale);
     chain.insert(chain.begin(), locale);
+}
+
+void Strings::generateLocaleFiles(const std::filesystem::path& applicationFolder,
+                                  const std::filesystem::path& projectFolder) {
+    const std::filesystem::path table = applicationFolder / "locale" / "allTranslations.tsv";
+    if (!engine::fileExists(table)) {
+        engine::log("[Strings] No translation table at {}: the string files stay as they are", table.string());
+        return;
+    }
+    for (const StringFile& file : makeStringFiles(engine::readText(table))) {
+        const std::filesystem::path target = projectFolder / "src" / "locale" / file.locale / "strings.txt";
+        engine::writeText(target, file.text);
+        engine::log("[Strings] Wrote {}", target.string());
+    }
 }
 
 void Strings::readWholeFile(const std::string& path, std::function<void(bool, std::string)> done) {

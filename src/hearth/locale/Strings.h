@@ -2,6 +2,7 @@
 /// The texts the game shows, looked up by key ("BTN_PLAY") in the player's language, falling back along the chain
 /// of languages to English.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ public:
     /// Whether the chain built at start begins with English; views size some texts by it.
     static inline bool isEnglish = true;
     static LocaleManager* locales() { return _locales.get(); }
+
+    /// The developer's string-file maker: the five files of the project ("src/locale/<code>/strings.txt" under
+    /// `projectFolder`) written anew from the application's translation table ("locale/allTranslations.tsv").
+    /// Without a table it says so in the trace and writes nothing.
+    static void generateLocaleFiles(const std::filesystem::path& applicationFolder,
+                                    const std::filesystem::path& projectFolder);
 
     /// Reads a file at once, for builds without a background reader.
     static void readWholeFile(const std::string& path, std::function<void(bool, std::string)> done);
