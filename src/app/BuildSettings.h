@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/services/ServicePlugins.h"
+
 namespace app {
 
 struct BuildSettings {
@@ -29,6 +31,8 @@ struct BuildSettings {
     std::string squidsworthSite;
     std::string dreadbackPage;
     std::string meatSite;
+    /// The online services' ids, keys and tokens.
+    game::ServiceSettings services;
 
     /// What the build was configured with.
     static BuildSettings fromBuild();

@@ -20,6 +20,7 @@
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
 #include "game/services/HighScores.h"
+#include "game/services/ServicePlugins.h"
 #include "game/services/Steamworks.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
@@ -139,8 +140,42 @@ void Startup::start(Options options) {
     screens::TitleLinks::pages() = {build.facebookPage,    build.twitterPage,   build.makerSite,
                                     build.squidsworthSite, build.dreadbackPage, build.meatSite};
     screens::TitleLinks::openUrl = [host = s.options.host](const std::string& url) { host->urls().open(url); };
-    // No expansion files on the builds of this system: the strings come next.
-    step1();
+    const game::ServiceSettings& services = build.services;
+    game::GooglePlayExpansion::configure(services.expansionFiles, pieces.services.expansion,
+                                         services.expansionPublicKey, &hearth::DeviceUtils::isRetina);
+    game::ICloud::configure(hearth::DeviceUtils::onIOS(), pieces.services.cloud, hearth::DeviceUtils::isWindows());
+    game::GameModel::cloudSaves = hearth::DeviceUtils::onIOS() ? game::ICloud::asCloudSaves() : nullptr;
+    game::GameModel::adsEnabled = !build.onGooglePlay();
+    if (game::GooglePlayExpansion::isSupported()) {
+        game::GooglePlayExpansion::load(&Startup::step1);
+    } else {
+        step1();
+    }
+}
+
+void Startup::initScores() {
+    const State& s = state();
+    game::HighScores::init(game::scoreServicePlugins(s.options.pieces.services, s.options.settings.services),
+                           s.options.settings.services.googlePlayBoards);
+}
+
+void Startup::initSharingAndAdverts() {
+    const State& s = state();
+    const game::ServicePlugins& plugins = s.options.pieces.services;
+    const game::ServiceSettings& settings = s.options.settings.services;
+    game::AdPlatform adverts;
+    adverts.onIOS = hearth::DeviceUtils::onIOS();
+    adverts.onAmazon = hearth::DeviceUtils::onAmazon();
+    adverts.appVersion = hearth::RuntimeUtils::appVersion();
+    adverts.musicMuted = [] { return game::Sounds::musicGroup().mute(); };
+    game::Ads::init(adverts, plugins.adverts, settings.adverts);
+    screens::ShopScreen::adverts = {&game::Ads::isVideoAvailable, &game::Ads::checkTimeout};
+    game::Social::init(plugins.sharing ? plugins.sharing() : nullptr, settings.facebookAppId,
+                       [host = s.options.host](const std::string& url) { host->urls().open(url); });
+    screens::ShopScreen::sharing.shareTwitter = [](const std::string& text) {
+        return game::Social::shareTwitter(text);
+    };
+    game::Social::twitterCompleted.add(s.owner.get(), [] { screens::ShopScreen::twitterCompleted.dispatch(); });
 }
 
 void Startup::step1() {
@@ -174,7 +209,7 @@ void Startup::step2() {
         }
         MouseCursors::showDefault(s.options.host->window(), appFolder());
     }
-    game::Achievements::init(hearth::DeviceUtils::deviceName());
+    game::Achievements::init(hearth::DeviceUtils::deviceName(), s.options.settings.services.googlePlayAchievements);
     game::TipsManager::init();
     hearth::FocusManager::init(game::GameInputs::keyBinder(), FOCUS_GLOW);
     game::KeyBindings::init();
@@ -187,6 +222,7 @@ void Startup::step2() {
     if (s.options.settings.onSteam()) {
         game::Steamworks::init(s.options.app->stage(), pieces.steamClient);
     }
+    initSharingAndAdverts();
     hearth::ViewManager::Options views;
     views.stage = &s.options.app->stage();
     views.root = &s.options.app->stage().mainRoot();
@@ -232,7 +268,7 @@ void Startup::onCurtainTexturesReady() {
     });
     if (s.options.settings.fastBoot) {
         Bootstrapper::hideSplash();
-        game::HighScores::init(hearth::DeviceUtils::deviceName());
+        initScores();
         screens::SceneLoader::loadGame(game::GameModel::forcedGameMode.value_or(""), s.options.settings.showStory);
         complete();
         return;
@@ -259,8 +295,7 @@ void Startup::showFirstScreen() {
         hearth::ViewManager::show<screens::TitleScreen>();
     }
     if (!game::GameModel::disableLeaderboards) {
-        engine::after(s.owner.get(), LEADERBOARDS_WAIT,
-                      [] { game::HighScores::init(hearth::DeviceUtils::deviceName()); });
+        engine::after(s.owner.get(), LEADERBOARDS_WAIT, [] { initScores(); });
     }
     game::Analytics::startup();
     complete();
