@@ -217,8 +217,10 @@ void Startup::step2() {
     platform.deviceName = hearth::DeviceUtils::deviceName();
     platform.isWindows = hearth::DeviceUtils::isWindows();
     platform.appVersion = hearth::RuntimeUtils::appVersion();
+    const auto made = [](const auto& factory) { return factory ? factory() : nullptr; };
     game::Analytics::init(platform,
-                          {Config::FLOX_ID, Config::FLOX_KEY, Config::FLURRY_KEY, Config::FLURRY_KEY_MARLOWEN});
+                          {Config::FLOX_ID, Config::FLOX_KEY, Config::FLURRY_KEY, Config::FLURRY_KEY_MARLOWEN},
+                          made(pieces.services.analyticsCloud), made(pieces.services.analyticsSession));
     if (s.options.settings.onSteam()) {
         game::Steamworks::init(s.options.app->stage(), pieces.steamClient);
     }

@@ -14,7 +14,7 @@ constexpr std::array DEVICES = {"desktop", "steam",     "iphone",  "ipad", "andr
                                 "amazon",  "amazon-tv", "samsung", "bb10"};
 constexpr const char* USAGE =
     "usage: playtest [--size 1280x720] [--device desktop|steam|iphone|ipad|android|amazon|amazon-tv|samsung|bb10]\n"
-    "                [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] [--engine] SCRIPT|-";
+    "                [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] [--engine] [--doubles] SCRIPT|-";
 
 template <class T>
 T parseNumber(std::string_view text, const char* what) {
@@ -53,6 +53,8 @@ Options parseOptions(int argc, char** argv) {
             if (std::find(DEVICES.begin(), DEVICES.end(), options.device) == DEVICES.end()) {
                 throw Failure("no device is called " + options.device + "\n" + USAGE);
             }
+        } else if (arg == "--doubles") {
+            options.doubles = true;
         } else if (arg == "--lang") {
             options.language = next();
         } else if (arg == "--seed") {

@@ -19,6 +19,8 @@ struct Options {
     std::filesystem::path home;
     std::filesystem::path wav;
     bool engineOnly = false;
+    /// Recording stand-ins behind the online services.
+    bool doubles = false;
     /// "-" for standard input.
     std::string script;
 };

@@ -15,6 +15,7 @@
 #include "MatchCommands.h"
 #include "Options.h"
 #include "PartyCommands.h"
+#include "ServiceDoubles.h"
 #include "SpellCommands.h"
 #include "StageCommands.h"
 #include "TestScene.h"
@@ -99,6 +100,9 @@ int play(const playtest::Options& options) {
     entry.settings = app::BuildSettings::fromBuild();
     entry.settings.store = playtest::simulatedDevice(options.device).store;
     entry.pieces = app::Pieces::ofTheGame(game);
+    if (options.doubles) {
+        playtest::installServiceDoubles(entry.pieces, entry.settings);
+    }
     // The clock stands still while files decode, so a script gives the same run however fast the machine.
     host.addSettle([&game] { game.loader().finishAll(); });
     entry.fail = [](const std::string& message) { throw engine::Error("the game cannot go on: " + message); };
@@ -118,6 +122,7 @@ int play(const playtest::Options& options) {
     playtest::addFoeCommands(driver);
     playtest::addSpellCommands(driver);
     playtest::addTownsfolkCommands(driver);
+    playtest::addServiceCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

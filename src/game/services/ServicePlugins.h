@@ -8,6 +8,7 @@
 
 #include "game/services/Achievements.h"
 #include "game/services/Ads.h"
+#include "game/services/Analytics.h"
 #include "game/services/GameCenterService.h"
 #include "game/services/GameCircleService.h"
 #include "game/services/GoogleGamesService.h"
@@ -20,6 +21,9 @@
 namespace game {
 
 struct ServicePlugins {
+    /// The cloud events and the event session; each runs only with its keys set.
+    std::function<std::shared_ptr<IAnalyticsService>()> analyticsCloud;
+    std::function<std::shared_ptr<IAnalyticsService>()> analyticsSession;
     std::function<std::shared_ptr<IGameCenterPlugin>()> gameCenter;
     std::function<std::shared_ptr<IGoogleGamesPlugin>()> googleGames;
     std::function<std::shared_ptr<IGameCirclePlugin>()> gameCircle;
