@@ -32,6 +32,7 @@
 #include "screens/match/MatchScreen.h"
 #include "screens/settings/KeyBindingsView.h"
 #include "screens/shop/ShopScreen.h"
+#include "screens/shop/SupportGameView.h"
 #include "screens/story/BaseStorySlide.h"
 #include "screens/title/TitleLinks.h"
 #include "screens/title/TitleScreen.h"
@@ -170,6 +171,7 @@ void Startup::initSharingAndAdverts() {
     adverts.musicMuted = [] { return game::Sounds::musicGroup().mute(); };
     game::Ads::init(adverts, plugins.adverts, settings.adverts);
     screens::ShopScreen::adverts = {&game::Ads::isVideoAvailable, &game::Ads::checkTimeout};
+    screens::ShopScreenView::makeSupportGameView = [] { return engine::make<screens::SupportGameView>(); };
     game::Social::init(plugins.sharing ? plugins.sharing() : nullptr, settings.facebookAppId,
                        [host = s.options.host](const std::string& url) { host->urls().open(url); });
     screens::ShopScreen::sharing.shareTwitter = [](const std::string& text) {
