@@ -9,6 +9,7 @@
 
 #include "PlaytestRegistry.h"
 #include "app/Config.h"
+#include "engine/core/Log.h"
 
 namespace playtest {
 
@@ -176,6 +177,13 @@ void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings) {
     for (const char* board : {"survival", "endless", "day2", "day2Insane"}) {
         settings.services.steam.handles[board] = std::string("steam-") + board;
     }
+    // A line of the trace that quotes a key goes into the journal, where `services never` finds it.
+    engine::addLogTap([](std::string_view line) {
+        if (line.find(TEST_KEY) != std::string_view::npos) {
+            note("log " + std::string(line));
+        }
+    });
+    settings.services.facebookAppId = TEST_KEY;
     app::Config::FLOX_ID = TEST_KEY;
     app::Config::FLOX_KEY = TEST_KEY;
     app::Config::FLURRY_KEY = TEST_KEY;
