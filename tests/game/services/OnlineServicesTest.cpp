@@ -238,5 +238,34 @@ TEST_F(OnlineServicesTest, ExpansionFilesCompleteOnceWhateverComesFirst) {
     GooglePlayExpansion::configure(false, nullptr, "", nullptr);
 }
 
+TEST_F(OnlineServicesTest, NoKeyOrTokenReachesTheTrace) {
+    const std::string secret = "SECRET0123456789";
+    auto sharing = std::make_shared<RecordingSharing>();
+    Social::init(sharing, secret, nullptr);
+    Social::shareFacebook("link", "pic");
+    Social::shareGeneric("Riffwarden", "text");
+    struct Files : IExpansionFiles {
+        void requestStatus(int, int) override {}
+        void startDownload(const std::string&) override {}
+        void resumeDownload() override {}
+    };
+    auto files = std::make_shared<Files>();
+    GooglePlayExpansion::configure(
+        true, [files] { return files; }, secret, [] { return true; });
+    GooglePlayExpansion::load([] {});
+    files->status.dispatch("none", false, false);
+    files->state.dispatch("Failed");
+    GooglePlayExpansion::configure(false, nullptr, "", nullptr);
+    setUpAdverts();
+    adColony->ready = true;
+    Ads::showVideo();
+    ASSERT_FALSE(logged.empty());
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        EXPECT_EQ(line.find("vungle-"), std::string::npos) << line;
+        EXPECT_EQ(line.find("impact"), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 }  // namespace game::test
