@@ -38,6 +38,12 @@ BuildSettings BuildSettings::fromBuild() {
     settings.squidsworthSite = RIFFWARDEN_LINK_SQUIDSWORTH;
     settings.dreadbackPage = RIFFWARDEN_LINK_DREADBACK;
     settings.meatSite = RIFFWARDEN_LINK_MEAT;
+    settings.appStoreReview = RIFFWARDEN_LINK_REVIEW_APPLE;
+    settings.amazonReview = RIFFWARDEN_LINK_REVIEW_AMAZON;
+    settings.googlePlayReview = RIFFWARDEN_LINK_REVIEW_GOOGLE;
+    settings.samsungReview = RIFFWARDEN_LINK_REVIEW_SAMSUNG;
+    settings.steamReview = RIFFWARDEN_LINK_REVIEW_STEAM;
+    settings.downloadLink = RIFFWARDEN_LINK_DOWNLOAD;
     game::ServiceSettings& services = settings.services;
     services.googlePlayBoards = {RIFFWARDEN_GOOGLE_BOARD_SURVIVAL, RIFFWARDEN_GOOGLE_BOARD_ENDLESS,
                                  RIFFWARDEN_GOOGLE_BOARD_DAY2, RIFFWARDEN_GOOGLE_BOARD_DAY2_INSANE};

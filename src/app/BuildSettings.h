@@ -31,6 +31,8 @@ struct BuildSettings {
     std::string squidsworthSite;
     std::string dreadbackPage;
     std::string meatSite;
+    /// The stores' pages: each store's review page, and the download link that shares carry. Empty opens nothing.
+    std::string appStoreReview, amazonReview, googlePlayReview, samsungReview, steamReview, downloadLink;
     /// The online services' ids, keys and tokens.
     game::ServiceSettings services;
 

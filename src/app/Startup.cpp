@@ -15,6 +15,7 @@
 #include "game/controls/GameInputs.h"
 #include "game/controls/KeyBindings.h"
 #include "game/core/Sounds.h"
+#include "game/dialogs/DirividPromptView.h"
 #include "game/model/GameModel.h"
 #include "game/model/TipsManager.h"
 #include "game/services/Achievements.h"
@@ -141,6 +142,7 @@ void Startup::start(Options options) {
     screens::TitleLinks::pages() = {build.facebookPage,    build.twitterPage,   build.makerSite,
                                     build.squidsworthSite, build.dreadbackPage, build.meatSite};
     screens::TitleLinks::openUrl = [host = s.options.host](const std::string& url) { host->urls().open(url); };
+    game::DirividPromptView::openUrl = screens::TitleLinks::openUrl;
     const game::ServiceSettings& services = build.services;
     game::GooglePlayExpansion::configure(services.expansionFiles, pieces.services.expansion,
                                          services.expansionPublicKey, &hearth::DeviceUtils::isRetina);
@@ -201,6 +203,9 @@ void Startup::step2() {
     const Pieces& pieces = s.options.pieces;
     essential("Reading the game data", [] { GameData::read(appFolder()); });
     essential("Loading the lettering", [] { hearth::GpuText::init(engine::OutlineFont::load(CAPTION_FONT)); });
+    const BuildSettings& build = s.options.settings;
+    game::GameModel::storeLinks = {build.appStoreReview, build.amazonReview, build.googlePlayReview,
+                                   build.samsungReview,  build.steamReview,  build.downloadLink};
     essential("Reading the saves and the shop's catalogue", [] { game::GameModel::init(); });
     if (game::GameModel::gameSaves && game::GameModel::gameSaves->localeOverride) {
         hearth::Strings::setLocaleOverride(*game::GameModel::gameSaves->localeOverride);

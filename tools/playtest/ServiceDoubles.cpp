@@ -10,6 +10,10 @@
 #include "PlaytestRegistry.h"
 #include "app/Config.h"
 #include "engine/core/Log.h"
+#include "game/dialogs/DirividPromptView.h"
+#include "game/model/GameModel.h"
+#include "hearth/views/ViewManager.h"
+#include "screens/match/MatchScreen.h"
 
 namespace playtest {
 
@@ -166,6 +170,15 @@ private:
     std::map<std::string, std::string> _values;
 };
 
+/// The pages the game opens, written down instead of opened.
+class Browser final : public engine::UrlOpener {
+public:
+    bool open(const std::string& url) override {
+        note("page " + url);
+        return true;
+    }
+};
+
 bool anyLineHas(const std::string& text) {
     return std::any_of(journal().begin(), journal().end(),
                        [&text](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -173,7 +186,8 @@ bool anyLineHas(const std::string& text) {
 
 }  // namespace
 
-void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings) {
+void installServiceDoubles(engine::Host& host, app::Pieces& pieces, app::BuildSettings& settings) {
+    host.setUrlOpener(std::make_shared<Browser>());
     for (const char* board : {"survival", "endless", "day2", "day2Insane"}) {
         settings.services.steam.handles[board] = std::string("steam-") + board;
     }
@@ -184,6 +198,10 @@ void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings) {
         }
     });
     settings.services.facebookAppId = TEST_KEY;
+    settings.appStoreReview = "https://example.org/review/apple";
+    settings.googlePlayReview = "https://example.org/review/google";
+    settings.amazonReview = "https://example.org/review/amazon";
+    settings.steamReview = "https://example.org/review/steam";
     app::Config::FLOX_ID = TEST_KEY;
     app::Config::FLOX_KEY = TEST_KEY;
     app::Config::FLURRY_KEY = TEST_KEY;
@@ -202,6 +220,18 @@ void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings) {
 void addServiceCommands(Driver& driver) {
     Registry& registry = driver.registry();
     registry.addField("serviceCalls", [] { return journal().size(); });
+    // A developer's shortcut: the running match counts that much more gold as looted.
+    registry.addCommand("loot", [](const Args& args) {
+        if (args.size() != 1 || !game::GameModel::waveStats) {
+            return false;
+        }
+        game::GameModel::waveStats->addGold(std::stoi(args[0]));
+        return true;
+    });
+    registry.addField("reviewPrompt", []() -> nlohmann::json {
+        const auto* screen = dynamic_cast<screens::MatchScreen*>(hearth::ViewManager::currentView().get());
+        return screen != nullptr && screen->reviewPrompt() && screen->reviewPrompt()->parent() != nullptr;
+    });
     registry.addCommand("services", [](const Args& args) {
         if (args.size() < 2 || (args[0] != "saw" && args[0] != "never")) {
             return false;

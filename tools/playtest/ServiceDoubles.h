@@ -5,13 +5,16 @@
 #include "Driver.h"
 #include "app/BuildSettings.h"
 #include "app/Pieces.h"
+#include "engine/host/Host.h"
 
 namespace playtest {
 
-/// Puts the doubles into the pieces the game starts with, and stand-in keys and board handles into its settings.
-void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings);
+/// Puts the doubles into the pieces the game starts with, stand-in keys, board handles and review pages into its
+/// settings, and a browser that only writes down the pages into the host.
+void installServiceDoubles(engine::Host& host, app::Pieces& pieces, app::BuildSettings& settings);
 /// `services saw TEXT...` fails unless a journal line holds the text; `services never TEXT...` the reverse;
-/// the field `serviceCalls` counts the lines.
+/// the field `serviceCalls` counts the lines. `loot N` adds looted gold to the running match, and the field
+/// `reviewPrompt` tells whether the review prompt shows.
 void addServiceCommands(Driver& driver);
 
 }  // namespace playtest

@@ -11,6 +11,7 @@
 #include "game/core/Game.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
+#include "game/dialogs/DirividPromptView.h"
 #include "game/dialogs/PauseDialog.h"
 #include "game/hud/GameHud.h"
 #include "game/model/Colors.h"
@@ -136,6 +137,9 @@ void MatchScreen::updateLayout() {
     }
     if (_story) {
         _story->setSize(viewWidth(), viewHeight());
+    }
+    if (_reviewPrompt) {
+        _reviewPrompt->setSize(viewWidth(), viewHeight());
     }
 }
 
@@ -267,8 +271,28 @@ void MatchScreen::onGameOver() {
     if (_game->hud) {
         _game->hud->showGameOverPanels();
     }
-    // The review prompt would take the advert's place; the game asks for no review, so the advert check runs.
-    checkIfAdTriggered();
+    // The review prompt takes the advert's place.
+    if (GameModel::shouldPromptForReview()) {
+        hearth::Delay::call(this, &MatchScreen::showReviewPrompt, REVIEW_PROMPT_DELAY);
+    } else {
+        checkIfAdTriggered();
+    }
+}
+
+void MatchScreen::showReviewPrompt() {
+    GameModel::setReviewPromptComplete(true);
+    removeReviewPrompt();
+    _reviewPrompt = engine::make<game::DirividPromptView>();
+    _reviewPrompt->setSize(viewWidth(), viewHeight());
+    addChild(_reviewPrompt);
+    _reviewPrompt->transitionIn();
+}
+
+void MatchScreen::removeReviewPrompt() {
+    if (auto prompt = std::move(_reviewPrompt)) {
+        prompt->removeFromParent();
+        prompt->destroy();
+    }
 }
 
 void MatchScreen::logEndAnalytics() {
@@ -369,6 +393,8 @@ void MatchScreen::killGame() {
         GameModel::logGameStats();
     }
     _statsLogged = true;
+    // The review prompt belongs to the match that ended: it goes with it.
+    removeReviewPrompt();
     hearth::Delay::removeAll();
     game::Sounds::stopAll();
     if (_game) {
@@ -417,6 +443,7 @@ void MatchScreen::destroy() {
     }
     _game.reset();
     removeVictoryView();
+    removeReviewPrompt();
     if (auto story = std::move(_story)) {
         story->destroy();
     }

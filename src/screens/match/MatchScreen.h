@@ -18,6 +18,10 @@ class PauseDialog;
 class RiffwardenGame;
 }  // namespace game
 
+namespace game {
+class DirividPromptView;
+}
+
 namespace screens {
 
 class VictoryView;
@@ -68,6 +72,8 @@ public:
     static void closeRunningMatch();
     /// The story shown before the match of a new slot; null when none is shown.
     const std::shared_ptr<StoryView>& story() const { return _story; }
+    /// The review prompt over a lost match; null until shown and once the match has gone.
+    const std::shared_ptr<game::DirividPromptView>& reviewPrompt() const { return _reviewPrompt; }
 
 private:
     void onAddedToStage();
@@ -87,6 +93,8 @@ private:
     void logStartAnalytics();
     void logEndAnalytics();
     void checkIfAdTriggered();
+    void showReviewPrompt();
+    void removeReviewPrompt();
     void stampEndTime();
 
     std::string _mode;
@@ -96,6 +104,7 @@ private:
     std::shared_ptr<game::RiffwardenGame> _game;
     std::shared_ptr<VictoryView> _victoryView;
     std::shared_ptr<StoryView> _story;
+    std::shared_ptr<game::DirividPromptView> _reviewPrompt;
     /// The key sheet over the pause dialog while it is open.
     std::shared_ptr<KeyBindingsView> _keyBindings;
     /// The match's stats went into the slot's (at its game over).
