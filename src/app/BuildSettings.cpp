@@ -44,6 +44,7 @@ BuildSettings BuildSettings::fromBuild() {
     settings.samsungReview = RIFFWARDEN_LINK_REVIEW_SAMSUNG;
     settings.steamReview = RIFFWARDEN_LINK_REVIEW_STEAM;
     settings.downloadLink = RIFFWARDEN_LINK_DOWNLOAD;
+    settings.ogreSharePicture = RIFFWARDEN_LINK_OGRE_PICTURE;
     game::ServiceSettings& services = settings.services;
     services.googlePlayBoards = {RIFFWARDEN_GOOGLE_BOARD_SURVIVAL, RIFFWARDEN_GOOGLE_BOARD_ENDLESS,
                                  RIFFWARDEN_GOOGLE_BOARD_DAY2, RIFFWARDEN_GOOGLE_BOARD_DAY2_INSANE};

@@ -33,6 +33,8 @@ struct BuildSettings {
     std::string meatSite;
     /// The stores' pages: each store's review page, and the download link that shares carry. Empty opens nothing.
     std::string appStoreReview, amazonReview, googlePlayReview, samsungReview, steamReview, downloadLink;
+    /// The web address of the picture that a post about the first ogre carries.
+    std::string ogreSharePicture;
     /// The online services' ids, keys and tokens.
     game::ServiceSettings services;
 

@@ -16,6 +16,7 @@
 #include "game/controls/KeyBindings.h"
 #include "game/core/Sounds.h"
 #include "game/dialogs/DirividPromptView.h"
+#include "game/dialogs/OgresShareScreen.h"
 #include "game/model/GameModel.h"
 #include "game/model/TipsManager.h"
 #include "game/services/Achievements.h"
@@ -143,6 +144,7 @@ void Startup::start(Options options) {
                                     build.squidsworthSite, build.dreadbackPage, build.meatSite};
     screens::TitleLinks::openUrl = [host = s.options.host](const std::string& url) { host->urls().open(url); };
     game::DirividPromptView::openUrl = screens::TitleLinks::openUrl;
+    game::OgresShareScreen::pictureUrl = build.ogreSharePicture;
     const game::ServiceSettings& services = build.services;
     game::GooglePlayExpansion::configure(services.expansionFiles, pieces.services.expansion,
                                          services.expansionPublicKey, &hearth::DeviceUtils::isRetina);

@@ -232,6 +232,10 @@ void addServiceCommands(Driver& driver) {
         const auto* screen = dynamic_cast<screens::MatchScreen*>(hearth::ViewManager::currentView().get());
         return screen != nullptr && screen->reviewPrompt() && screen->reviewPrompt()->parent() != nullptr;
     });
+    registry.addField("ogreShare", []() -> nlohmann::json {
+        const auto* screen = dynamic_cast<screens::MatchScreen*>(hearth::ViewManager::currentView().get());
+        return screen != nullptr && screen->ogreShare() != nullptr;
+    });
     registry.addCommand("services", [](const Args& args) {
         if (args.size() < 2 || (args[0] != "saw" && args[0] != "never")) {
             return false;

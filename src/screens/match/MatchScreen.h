@@ -20,7 +20,8 @@ class RiffwardenGame;
 
 namespace game {
 class DirividPromptView;
-}
+class OgresShareScreen;
+}  // namespace game
 
 namespace screens {
 
@@ -74,6 +75,8 @@ public:
     const std::shared_ptr<StoryView>& story() const { return _story; }
     /// The review prompt over a lost match; null until shown and once the match has gone.
     const std::shared_ptr<game::DirividPromptView>& reviewPrompt() const { return _reviewPrompt; }
+    /// The share offer after the first ogre, while it shows.
+    const std::shared_ptr<game::OgresShareScreen>& ogreShare() const { return _ogreShare; }
 
 private:
     void onAddedToStage();
@@ -94,6 +97,7 @@ private:
     void logEndAnalytics();
     void checkIfAdTriggered();
     void showReviewPrompt();
+    void showOgreShare();
     void removeReviewPrompt();
     void stampEndTime();
 
@@ -105,6 +109,7 @@ private:
     std::shared_ptr<VictoryView> _victoryView;
     std::shared_ptr<StoryView> _story;
     std::shared_ptr<game::DirividPromptView> _reviewPrompt;
+    std::shared_ptr<game::OgresShareScreen> _ogreShare;
     /// The key sheet over the pause dialog while it is open.
     std::shared_ptr<KeyBindingsView> _keyBindings;
     /// The match's stats went into the slot's (at its game over).
