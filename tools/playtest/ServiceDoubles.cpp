@@ -186,8 +186,11 @@ bool anyLineHas(const std::string& text) {
 
 }  // namespace
 
-void installServiceDoubles(engine::Host& host, app::Pieces& pieces, app::BuildSettings& settings) {
+void installBrowser(engine::Host& host) {
     host.setUrlOpener(std::make_shared<Browser>());
+}
+
+void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings) {
     for (const char* board : {"survival", "endless", "day2", "day2Insane"}) {
         settings.services.steam.handles[board] = std::string("steam-") + board;
     }

@@ -9,9 +9,11 @@
 
 namespace playtest {
 
-/// Puts the doubles into the pieces the game starts with, stand-in keys, board handles and review pages into its
-/// settings, and a browser that only writes down the pages into the host.
-void installServiceDoubles(engine::Host& host, app::Pieces& pieces, app::BuildSettings& settings);
+/// A browser that only writes the pages the game opens into the journal: no script opens a real one.
+void installBrowser(engine::Host& host);
+/// Puts the doubles into the pieces the game starts with, and stand-in keys, board handles and review pages into
+/// its settings.
+void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings);
 /// `services saw TEXT...` fails unless a journal line holds the text; `services never TEXT...` the reverse;
 /// the field `serviceCalls` counts the lines. `loot N` adds looted gold to the running match, and the field
 /// `reviewPrompt` tells whether the review prompt shows.

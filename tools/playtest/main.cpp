@@ -100,8 +100,9 @@ int play(const playtest::Options& options) {
     entry.settings = app::BuildSettings::fromBuild();
     entry.settings.store = playtest::simulatedDevice(options.device).store;
     entry.pieces = app::Pieces::ofTheGame(game);
+    playtest::installBrowser(host);
     if (options.doubles) {
-        playtest::installServiceDoubles(host, entry.pieces, entry.settings);
+        playtest::installServiceDoubles(entry.pieces, entry.settings);
     }
     // The clock stands still while files decode, so a script gives the same run however fast the machine.
     host.addSettle([&game] { game.loader().finishAll(); });
