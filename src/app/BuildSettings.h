@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/services/ServicePlugins.h"
+
 namespace app {
 
 struct BuildSettings {
@@ -35,6 +37,12 @@ struct BuildSettings {
     std::string squidsworthSite;
     std::string dreadbackPage;
     std::string meatSite;
+    /// The stores' pages: each store's review page, and the download link that shares carry. Empty opens nothing.
+    std::string appStoreReview, amazonReview, googlePlayReview, samsungReview, steamReview, downloadLink;
+    /// The web address of the picture that a post about the first ogre carries.
+    std::string ogreSharePicture;
+    /// The online services' ids, keys and tokens.
+    game::ServiceSettings services;
 
     /// What the build was configured with.
     static BuildSettings fromBuild();

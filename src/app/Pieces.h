@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Signal.h"
+#include "game/services/ServicePlugins.h"
 #include "game/services/Steamworks.h"
 #include "hearth/views/TextureGroupLoader.h"
 #include "screens/LoadingView.h"
@@ -41,6 +42,8 @@ struct Pieces {
     std::function<void()> initDebugger;
     /// The store's client of the Steam build; this build links none.
     std::function<std::shared_ptr<game::ISteamService>()> steamClient;
+    /// The platforms' plug-ins behind the other online services; this build links none.
+    game::ServicePlugins services;
 
     /// Everything this build of the game has: the baked atlases and particle systems, decoded by `app`'s loader.
     static Pieces ofTheGame(GameApp& app);

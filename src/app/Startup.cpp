@@ -17,11 +17,14 @@
 #include "game/controls/KeyBindings.h"
 #include "game/core/GameManager.h"
 #include "game/core/Sounds.h"
+#include "game/dialogs/DirividPromptView.h"
+#include "game/dialogs/OgresShareScreen.h"
 #include "game/model/GameModel.h"
 #include "game/model/TipsManager.h"
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
 #include "game/services/HighScores.h"
+#include "game/services/ServicePlugins.h"
 #include "game/services/Steamworks.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
@@ -33,6 +36,7 @@
 #include "screens/match/MatchScreen.h"
 #include "screens/settings/KeyBindingsView.h"
 #include "screens/shop/ShopScreen.h"
+#include "screens/shop/SupportGameView.h"
 #include "screens/story/BaseStorySlide.h"
 #include "screens/title/TitleLinks.h"
 #include "screens/title/TitleScreen.h"
@@ -141,14 +145,51 @@ void Startup::start(Options options) {
     screens::TitleLinks::pages() = {build.facebookPage,    build.twitterPage,   build.makerSite,
                                     build.squidsworthSite, build.dreadbackPage, build.meatSite};
     screens::TitleLinks::openUrl = [host = s.options.host](const std::string& url) { host->urls().open(url); };
+    game::DirividPromptView::openUrl = screens::TitleLinks::openUrl;
+    game::OgresShareScreen::pictureUrl = build.ogreSharePicture;
+    const game::ServiceSettings& services = build.services;
+    game::GooglePlayExpansion::configure(services.expansionFiles, pieces.services.expansion,
+                                         services.expansionPublicKey, &hearth::DeviceUtils::isRetina);
+    game::ICloud::configure(hearth::DeviceUtils::onIOS(), pieces.services.cloud, hearth::DeviceUtils::isWindows());
+    game::GameModel::cloudSaves = hearth::DeviceUtils::onIOS() ? game::ICloud::asCloudSaves() : nullptr;
+    game::GameModel::adsEnabled = !build.onGooglePlay();
     game::GameManager::demo = build.demoMode;
     if (build.updateJpgXrs) {
         JpegXrConversion::run(s.owner.get(), hearth::RuntimeUtils::projectFolder(), hearth::DeviceUtils::onIOS(),
                               &Startup::step1);
         return;
     }
-    // No expansion files on the builds of this system: the strings come next.
-    step1();
+    if (game::GooglePlayExpansion::isSupported()) {
+        game::GooglePlayExpansion::load(&Startup::step1);
+    } else {
+        step1();
+    }
+}
+
+void Startup::initScores() {
+    const State& s = state();
+    game::HighScores::init(game::scoreServicePlugins(s.options.pieces.services, s.options.settings.services),
+                           s.options.settings.services.googlePlayBoards);
+}
+
+void Startup::initSharingAndAdverts() {
+    const State& s = state();
+    const game::ServicePlugins& plugins = s.options.pieces.services;
+    const game::ServiceSettings& settings = s.options.settings.services;
+    game::AdPlatform adverts;
+    adverts.onIOS = hearth::DeviceUtils::onIOS();
+    adverts.onAmazon = hearth::DeviceUtils::onAmazon();
+    adverts.appVersion = hearth::RuntimeUtils::appVersion();
+    adverts.musicMuted = [] { return game::Sounds::musicGroup().mute(); };
+    game::Ads::init(adverts, plugins.adverts, settings.adverts);
+    screens::ShopScreen::adverts = {&game::Ads::isVideoAvailable, &game::Ads::checkTimeout};
+    screens::ShopScreenView::makeSupportGameView = [] { return engine::make<screens::SupportGameView>(); };
+    game::Social::init(plugins.sharing ? plugins.sharing() : nullptr, settings.facebookAppId,
+                       [host = s.options.host](const std::string& url) { host->urls().open(url); });
+    screens::ShopScreen::sharing.shareTwitter = [](const std::string& text) {
+        return game::Social::shareTwitter(text);
+    };
+    game::Social::twitterCompleted.add(s.owner.get(), [] { screens::ShopScreen::twitterCompleted.dispatch(); });
 }
 
 void Startup::step1() {
@@ -179,6 +220,9 @@ void Startup::step2() {
     const Pieces& pieces = s.options.pieces;
     essential("Reading the game data", [] { GameData::read(appFolder()); });
     essential("Loading the lettering", [] { hearth::GpuText::init(engine::OutlineFont::load(CAPTION_FONT)); });
+    const BuildSettings& build = s.options.settings;
+    game::GameModel::storeLinks = {build.appStoreReview, build.amazonReview, build.googlePlayReview,
+                                   build.samsungReview,  build.steamReview,  build.downloadLink};
     essential("Reading the saves and the shop's catalogue", [] { game::GameModel::init(); });
     if (game::GameModel::gameSaves && game::GameModel::gameSaves->localeOverride) {
         hearth::Strings::setLocaleOverride(*game::GameModel::gameSaves->localeOverride);
@@ -189,7 +233,7 @@ void Startup::step2() {
         }
         MouseCursors::showDefault(s.options.host->window(), appFolder());
     }
-    game::Achievements::init(hearth::DeviceUtils::deviceName());
+    game::Achievements::init(hearth::DeviceUtils::deviceName(), s.options.settings.services.googlePlayAchievements);
     game::TipsManager::init();
     hearth::FocusManager::init(game::GameInputs::keyBinder(), FOCUS_GLOW);
     game::KeyBindings::init();
@@ -197,11 +241,14 @@ void Startup::step2() {
     platform.deviceName = hearth::DeviceUtils::deviceName();
     platform.isWindows = hearth::DeviceUtils::isWindows();
     platform.appVersion = hearth::RuntimeUtils::appVersion();
+    const auto made = [](const auto& factory) { return factory ? factory() : nullptr; };
     game::Analytics::init(platform,
-                          {Config::FLOX_ID, Config::FLOX_KEY, Config::FLURRY_KEY, Config::FLURRY_KEY_MARLOWEN});
+                          {Config::FLOX_ID, Config::FLOX_KEY, Config::FLURRY_KEY, Config::FLURRY_KEY_MARLOWEN},
+                          made(pieces.services.analyticsCloud), made(pieces.services.analyticsSession));
     if (s.options.settings.onSteam()) {
         game::Steamworks::init(s.options.app->stage(), pieces.steamClient);
     }
+    initSharingAndAdverts();
     hearth::ViewManager::Options views;
     views.stage = &s.options.app->stage();
     views.root = &s.options.app->stage().mainRoot();
@@ -247,7 +294,7 @@ void Startup::onCurtainTexturesReady() {
     });
     if (s.options.settings.fastBoot) {
         Bootstrapper::hideSplash();
-        game::HighScores::init(hearth::DeviceUtils::deviceName());
+        initScores();
         screens::SceneLoader::loadGame(game::GameModel::forcedGameMode.value_or(""), s.options.settings.showStory);
         complete();
         return;
@@ -274,8 +321,7 @@ void Startup::showFirstScreen() {
         hearth::ViewManager::show<screens::TitleScreen>();
     }
     if (!game::GameModel::disableLeaderboards) {
-        engine::after(s.owner.get(), LEADERBOARDS_WAIT,
-                      [] { game::HighScores::init(hearth::DeviceUtils::deviceName()); });
+        engine::after(s.owner.get(), LEADERBOARDS_WAIT, [] { initScores(); });
     }
     game::Analytics::startup();
     complete();

@@ -49,6 +49,9 @@ private:
     static void onFirstGroupLoaded();
     static void showFirstScreen();
     static void showVersionLabel();
+    /// The platform's score service, with the build's plug-ins.
+    static void initScores();
+    static void initSharingAndAdverts();
     /// Runs `body`; a throw from it ends the program, as the splash would stay up for ever.
     static void essential(const std::string& what, const std::function<void()>& body);
     /// A part answered that it cannot load: the splash would stay up for ever.

@@ -14,7 +14,7 @@ constexpr std::array DEVICES = {"desktop", "steam",     "iphone",  "ipad", "andr
                                 "amazon",  "amazon-tv", "samsung", "bb10"};
 constexpr const char* USAGE =
     "usage: playtest [--size 1280x720] [--device desktop|steam|iphone|ipad|android|amazon|amazon-tv|samsung|bb10]\n"
-    "                [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] [--engine] [--developer]\n"
+    "                [--lang de_DE] [--seed 1] [--home DIR] [--wav FILE] [--engine] [--developer] [--doubles]\n"
     "                [--switch fastBoot|showStats|skipToShop|showVersionNumber|showStory|debugKeys|showLog|demoMode]\n"
     "                SCRIPT|-";
 
@@ -55,6 +55,8 @@ Options parseOptions(int argc, char** argv) {
             if (std::find(DEVICES.begin(), DEVICES.end(), options.device) == DEVICES.end()) {
                 throw Failure("no device is called " + options.device + "\n" + USAGE);
             }
+        } else if (arg == "--doubles") {
+            options.doubles = true;
         } else if (arg == "--lang") {
             options.language = next();
         } else if (arg == "--seed") {

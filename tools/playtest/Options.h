@@ -25,6 +25,8 @@ struct Options {
     bool developer = false;
     /// Further developer switches by name, each turned on: "fastBoot", "showStory", "skipToShop".
     std::vector<std::string> switches;
+    /// Recording stand-ins behind the online services.
+    bool doubles = false;
     /// "-" for standard input.
     std::string script;
 };

@@ -18,6 +18,7 @@
 #include "MatchCommands.h"
 #include "Options.h"
 #include "PartyCommands.h"
+#include "ServiceDoubles.h"
 #include "SpellCommands.h"
 #include "StageCommands.h"
 #include "SurvivalCommands.h"
@@ -123,6 +124,10 @@ int play(const playtest::Options& options) {
         entry.settings.*(found->second) = true;
     }
     entry.pieces = app::Pieces::ofTheGame(game);
+    playtest::installBrowser(host);
+    if (options.doubles) {
+        playtest::installServiceDoubles(entry.pieces, entry.settings);
+    }
     // The clock stands still while files decode, so a script gives the same run however fast the machine.
     host.addSettle([&game] { game.loader().finishAll(); });
     entry.fail = [](const std::string& message) { throw engine::Error("the game cannot go on: " + message); };
@@ -145,6 +150,7 @@ int play(const playtest::Options& options) {
     playtest::addSpellCommands(driver);
     playtest::addTownsfolkCommands(driver);
     playtest::addSurvivalCommands(driver);
+    playtest::addServiceCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

@@ -32,6 +32,7 @@
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
 #include "game/services/HighScores.h"
+#include "game/services/Social.h"
 #include "game/town/CoinPowerup.h"
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
@@ -41,6 +42,7 @@
 #include "game/units/hero/PlayerSpawnState.h"
 #include "game/units/hero/PlayerVictoryState.h"
 #include "hearth/Delay.h"
+#include "hearth/device/DeviceUtils.h"
 
 namespace game {
 
@@ -307,6 +309,18 @@ void GameManager::onWaveCompleted(int index) {
     }
     GameModel::completeWave(index, 1);
     GameModel::updateTimeOfDay(index + 1);
+    // The first ogre of a save is worth sharing, where the game can share.
+    const auto& slot = GameModel::currentSave();
+    if (index == OGRE_WAVE && Game::mode == GameMode::NORMAL && !hearth::DeviceUtils::onDesktop() &&
+        Social::isSupported() && slot && !slot->hasDefeatedOgre) {
+        hearth::Delay::call(
+            this,
+            [this, slot] {
+                slot->hasDefeatedOgre = true;
+                showOgreShareScreen.dispatch();
+            },
+            OGRE_SHARE_DELAY);
+    }
     if (_game->effects) {
         _game->effects->setNightMode(false);
         _game->effects->setLightningEnabled(false);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
+#include "engine/core/Tween.h"
 #include "engine/display/filters/ColorMatrixFilter.h"
 #include "engine/display/touch/Touch.h"
 #include "engine/display/touch/TouchEvent.h"
@@ -22,11 +23,13 @@
 #include "game/hud/SurvivalBoard.h"
 #include "game/hud/SurvivalGameOver.h"
 #include "game/hud/TutorialView.h"
+#include "game/hud/VedazovozView.h"
 #include "game/hud/WaveMap.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
 #include "game/modes/WaveManager.h"
+#include "game/services/Social.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/textures/Textures.h"
@@ -41,6 +44,9 @@ constexpr double SQUARE_BUTTON = 0.8;
 constexpr double WIDE_BUTTON = 0.9;  // stages wider than `WIDE_STAGE`
 constexpr double SMALL_BUTTON = 0.7;
 constexpr int WIDE_STAGE = 800;
+constexpr double SHARE_WIDTH_WIDE = 0.15;  // the share view, of the screen's width
+constexpr double SHARE_WIDTH = 0.16;
+constexpr engine::Ms SHARE_SLIDE{1000};
 constexpr double BIG_PICTURE_PANEL = 0.7;  // the solo panel's share of the base size in big-picture mode
 
 constexpr double SETTINGS_SCALE_DOWN = 0.9;
@@ -224,6 +230,9 @@ std::shared_ptr<TutorialView> GameHud::showTutorial() {
 
 void GameHud::destroy() {
     _game = nullptr;
+    if (auto view = std::move(shareView)) {
+        view->destroy();
+    }
     if (tutorial) {
         tutorial->destroy();
         tutorial.reset();
@@ -348,6 +357,27 @@ void GameHud::showGameOverPanels() {
         endlessGameOver->setSize(Game::width, Game::height);
         endlessGameOver->transitionIn();
     }
+    showShareView();
+}
+
+void GameHud::showShareView() {
+    if (hearth::DeviceUtils::onDesktop() || hearth::DeviceUtils::onBB10() || !Social::isSupported()) {
+        return;
+    }
+    if (!shareView) {
+        shareView = engine::make<VedazovozView>();
+        shareView->setScreenWidth(Game::width);
+        shareView->setSize(
+            engine::toInt32(Game::width * (hearth::DeviceUtils::isWidescreen() ? SHARE_WIDTH_WIDE : SHARE_WIDTH)), 1);
+    }
+    _layer->addChild(shareView);
+    const double resting = Game::height - shareView->contentHeight();
+    shareView->setY(Game::height);
+    engine::tweens().to(this, SHARE_SLIDE,
+                        {{engine::Property{shareView.get(), "y", [this] { return shareView->y(); },
+                                           [this](double value) { shareView->setY(value); }},
+                          resting}},
+                        {.delay = SHARE_SLIDE, .ease = engine::Ease::QuadOut});
 }
 
 void GameHud::highlightNotes(bool value) {

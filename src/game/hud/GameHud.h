@@ -22,6 +22,8 @@ class TouchEvent;
 
 namespace game {
 
+class VedazovozView;
+
 class AbstractScoreboard;
 class CameraMarkers;
 class EndlessGameOver;
@@ -58,6 +60,9 @@ public:
     /// Slides the solo panel, the scoreboard and the settings button away (true) or back.
     void hideButtons(bool value);
     void showGameOverPanels();
+    /// The share view of a lost match, on the phones that share: made once a match, sliding into the corner.
+    void showShareView();
+    std::shared_ptr<VedazovozView> shareView;
     void highlightNotes(bool value);
     /// Opens the tutorial's box over the HUD, at the screen's size, and gives it.
     std::shared_ptr<TutorialView> showTutorial();

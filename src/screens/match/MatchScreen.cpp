@@ -9,8 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Timers.h"
 #include "game/core/Game.h"
+#include "game/core/GameManager.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Sounds.h"
+#include "game/dialogs/DirividPromptView.h"
+#include "game/dialogs/OgresShareScreen.h"
 #include "game/dialogs/PauseDialog.h"
 #include "game/hud/GameHud.h"
 #include "game/model/Colors.h"
@@ -22,6 +25,7 @@
 #include "game/model/WaveStats.h"
 #include "game/modes/TutorialManager.h"
 #include "game/services/Analytics.h"
+#include "game/services/Social.h"
 #include "hearth/Delay.h"
 #include "hearth/views/ViewManager.h"
 #include "screens/SceneLoader.h"
@@ -137,6 +141,9 @@ void MatchScreen::updateLayout() {
     if (_story) {
         _story->setSize(viewWidth(), viewHeight());
     }
+    if (_reviewPrompt) {
+        _reviewPrompt->setSize(viewWidth(), viewHeight());
+    }
 }
 
 void MatchScreen::onAddedToStage() {
@@ -198,6 +205,9 @@ void MatchScreen::startGame() {
     _game->resumeRequested.add(this, &MatchScreen::onResumeRequested);
     _game->exitGameClicked.addOnce(this, &MatchScreen::endGame);
     _game->restartGameClicked.addOnce(this, &MatchScreen::restartGame);
+    if (_game->manager) {
+        _game->manager->showOgreShareScreen.add(this, &MatchScreen::showOgreShare);
+    }
     _game->ended.addOnce(this, &MatchScreen::onGameOver);
     _game->won.addOnce(this, &MatchScreen::onGameWon);
     if (auto stats = GameModel::gameStats()) {
@@ -267,8 +277,45 @@ void MatchScreen::onGameOver() {
     if (_game->hud) {
         _game->hud->showGameOverPanels();
     }
-    // The review prompt would take the advert's place; the game asks for no review, so the advert check runs.
-    checkIfAdTriggered();
+    // The review prompt takes the advert's place.
+    if (GameModel::shouldPromptForReview()) {
+        hearth::Delay::call(this, &MatchScreen::showReviewPrompt, REVIEW_PROMPT_DELAY);
+    } else {
+        checkIfAdTriggered();
+    }
+}
+
+void MatchScreen::showReviewPrompt() {
+    GameModel::setReviewPromptComplete(true);
+    removeReviewPrompt();
+    _reviewPrompt = engine::make<game::DirividPromptView>();
+    _reviewPrompt->setSize(viewWidth(), viewHeight());
+    addChild(_reviewPrompt);
+    _reviewPrompt->transitionIn();
+}
+
+void MatchScreen::showOgreShare() {
+    if (!game::Social::isSupported() || !_game || _game->endGamePending || _game->isEnding || _ogreShare) {
+        return;
+    }
+    _game->pause(true);
+    _ogreShare = engine::make<game::OgresShareScreen>(engine::toInt32(viewWidth()), engine::toInt32(viewHeight()));
+    addChild(_ogreShare);
+    _ogreShare->closed.addOnce(this, [this] {
+        if (_game) {
+            _game->pause(false);
+        }
+        if (auto offer = std::move(_ogreShare)) {
+            offer->destroy();
+        }
+    });
+}
+
+void MatchScreen::removeReviewPrompt() {
+    if (auto prompt = std::move(_reviewPrompt)) {
+        prompt->removeFromParent();
+        prompt->destroy();
+    }
 }
 
 void MatchScreen::logEndAnalytics() {
@@ -369,6 +416,12 @@ void MatchScreen::killGame() {
         GameModel::logGameStats();
     }
     _statsLogged = true;
+    // The review prompt belongs to the match that ended: it goes with it.
+    removeReviewPrompt();
+    if (auto offer = std::move(_ogreShare)) {
+        offer->destroy();
+        offer->removeFromParent();
+    }
     hearth::Delay::removeAll();
     game::Sounds::stopAll();
     if (_game) {
@@ -391,6 +444,11 @@ void MatchScreen::closeRunningMatch() {
 bool MatchScreen::goBack() {
     if (game::Game::game == nullptr || !_game) {
         return false;
+    }
+    // Back on the share offer is its Cancel.
+    if (_ogreShare) {
+        _ogreShare->close();
+        return true;
     }
     // Back on the key sheet leaves it, unsaved, for the dialog under it.
     if (_keyBindings) {
@@ -417,6 +475,10 @@ void MatchScreen::destroy() {
     }
     _game.reset();
     removeVictoryView();
+    removeReviewPrompt();
+    if (auto offer = std::move(_ogreShare)) {
+        offer->destroy();
+    }
     if (auto story = std::move(_story)) {
         story->destroy();
     }

@@ -18,6 +18,11 @@ class PauseDialog;
 class RiffwardenGame;
 }  // namespace game
 
+namespace game {
+class DirividPromptView;
+class OgresShareScreen;
+}  // namespace game
+
 namespace screens {
 
 class VictoryView;
@@ -68,6 +73,10 @@ public:
     static void closeRunningMatch();
     /// The story shown before the match of a new slot; null when none is shown.
     const std::shared_ptr<StoryView>& story() const { return _story; }
+    /// The review prompt over a lost match; null until shown and once the match has gone.
+    const std::shared_ptr<game::DirividPromptView>& reviewPrompt() const { return _reviewPrompt; }
+    /// The share offer after the first ogre, while it shows.
+    const std::shared_ptr<game::OgresShareScreen>& ogreShare() const { return _ogreShare; }
 
 private:
     void onAddedToStage();
@@ -87,6 +96,9 @@ private:
     void logStartAnalytics();
     void logEndAnalytics();
     void checkIfAdTriggered();
+    void showReviewPrompt();
+    void showOgreShare();
+    void removeReviewPrompt();
     void stampEndTime();
 
     std::string _mode;
@@ -96,6 +108,8 @@ private:
     std::shared_ptr<game::RiffwardenGame> _game;
     std::shared_ptr<VictoryView> _victoryView;
     std::shared_ptr<StoryView> _story;
+    std::shared_ptr<game::DirividPromptView> _reviewPrompt;
+    std::shared_ptr<game::OgresShareScreen> _ogreShare;
     /// The key sheet over the pause dialog while it is open.
     std::shared_ptr<KeyBindingsView> _keyBindings;
     /// The match's stats went into the slot's (at its game over).

@@ -22,6 +22,7 @@
 #include "hearth/textures/Textures.h"
 #include "hearth/views/FocusLink.h"
 #include "screens/shop/ShopArt.h"
+#include "screens/shop/SupportGameView.h"
 
 namespace screens {
 
@@ -775,6 +776,9 @@ void ShopScreenView::showSupportGameView() {
     _supportGameView->setSize(viewWidth(), viewHeight());
     addChild(_supportGameView);
     _supportGameView->transitionIn();
+    if (auto* offer = dynamic_cast<SupportGameView*>(_supportGameView.get())) {
+        offer->closed.addOnce(this, [this] { restoreFocus(true); });
+    }
 }
 
 bool ShopScreenView::supportGameViewShown() const {
