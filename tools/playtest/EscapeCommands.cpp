@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Driver.h"
 #include "game/core/Body.h"
@@ -31,24 +32,51 @@ nlohmann::json ofRun(Read read) {
     return nlohmann::json(read(*match));
 }
 
+/// Where the hero's body stands when his feet are in the middle of the pit.
+engine::Point leapTo(const game::Player& hero, const game::EndlessPit& pit) {
+    const game::Body& feet = *hero.footHitBox;
+    return {pit.body->midX() - feet.x - feet.width / 2, pit.body->midY() - feet.y - feet.height / 2};
+}
+
+/// The pits on the road that the hero can leap into: his body there lies within his field, which would pull him
+/// back out of any other.
+std::vector<const game::EndlessPit*> pitsInReach(const game::Player& hero) {
+    std::vector<const game::EndlessPit*> pits;
+    const auto& spawner = game::EndlessManager::chunkSpawner;
+    if (!spawner) {
+        return pits;
+    }
+    const engine::Rect& field = game::TownManager::innerBounds;
+    const game::Body& body = *hero.body;
+    for (const auto& pit : spawner->spawnedPits) {
+        if (!pit || !pit->body || pit->isDestroyed()) {
+            continue;
+        }
+        const engine::Point at = leapTo(hero, *pit);
+        if (at.x >= field.x && at.x <= field.right() - body.width && at.y >= field.y &&
+            at.y <= field.bottom() - body.height) {
+            pits.push_back(pit.get());
+        }
+    }
+    return pits;
+}
+
 }  // namespace
 
 void addEscapeCommands(Driver& driver) {
     Registry& registry = driver.registry();
-    // `escape leap`: the hero stands with his feet in the middle of the nearest empty pit on the road.
+    // `escape leap`: the hero stands with his feet in the middle of the nearest empty pit that he can stand in, one
+    // whose middle lies within his field; one with a goblin or imp on it only when none is empty.
     registry.addCommand("escape", [](const Args& args) {
         if (args.size() != 1 || args[0] != "leap") {
             return false;
         }
         const auto* match = game::RiffwardenGame::current();
-        const auto& spawner = game::EndlessManager::chunkSpawner;
-        if (match == nullptr || game::Game::mode != game::GameMode::ENDLESS || !spawner || !match->player ||
-            !match->player->footHitBox) {
+        if (match == nullptr || game::Game::mode != game::GameMode::ENDLESS || !game::EndlessManager::chunkSpawner ||
+            !match->player || !match->player->footHitBox) {
             throw Failure("escape leap: no escape run");
         }
         game::Body& hero = *match->player->body;
-        const game::Body& feet = *match->player->footHitBox;
-        // Of the pits still on the road, the nearest empty one; one with a goblin or imp on it only when none is.
         const game::EndlessPit* nearest = nullptr;
         auto better = [&hero](const game::EndlessPit& pit, const game::EndlessPit* than) {
             if (than == nullptr) {
@@ -59,17 +87,22 @@ void addEscapeCommands(Driver& driver) {
             }
             return std::abs(pit.body->midX() - hero.midX()) < std::abs(than->body->midX() - hero.midX());
         };
-        for (const auto& pit : spawner->spawnedPits) {
-            if (pit && pit->body && !pit->isDestroyed() && better(*pit, nearest)) {
-                nearest = pit.get();
+        for (const auto& pit : pitsInReach(*match->player)) {
+            if (better(*pit, nearest)) {
+                nearest = pit;
             }
         }
         if (nearest == nullptr) {
-            throw Failure("escape leap: no pit on the road");
+            throw Failure("escape leap: no pit within the hero's reach");
         }
-        hero.position(nearest->body->midX() - feet.x - feet.width / 2,
-                      nearest->body->midY() - feet.y - feet.height / 2);
+        const engine::Point at = leapTo(*match->player, *nearest);
+        hero.position(at.x, at.y);
         return true;
+    });
+    registry.addField("pitsInReach", [] {
+        return ofRun([](const game::RiffwardenGame& match) {
+            return match.player && match.player->footHitBox ? pitsInReach(*match.player).size() : 0;
+        });
     });
     registry.addField("distance", [] { return ofRun([](const auto&) { return game::EndlessManager::distance; }); });
     registry.addField("escapeLevel",

@@ -228,4 +228,54 @@ TEST_F(EndlessRoadTest, TheGroundReusesItsCliffsAndDecalsAsTheRoadRunsOn) {
     EXPECT_LT(warmed, 4 * first);
 }
 
+TEST_F(EndlessRoadTest, EveryPitIsDrawnWhereItBurnsAboveTheGround) {
+    auto& ground = *EndlessManager::endlessGround->view->sprite;
+    int x = 3000;
+    for (int level = 0; level <= EndlessManager::MAX_LEVEL; ++level) {
+        spawner().currentLevel = level;
+        spawner().enemySpawnRate = 1;
+        for (const auto& type :
+             {EndlessChunkTypes::BASIC_PIT, EndlessChunkTypes::PIT_LONG_VT, EndlessChunkTypes::IMP_PITS}) {
+            x = spawner().spawn(type, x) + 3 * static_cast<int>(Game::unitSize());
+        }
+    }
+    ASSERT_FALSE(spawner().spawnedPits.empty());
+    auto check = [&](const char* when) {
+        for (const auto& pit : spawner().spawnedPits) {
+            SCOPED_TRACE(std::string(when) + " " + pit->type);
+            const Body& lava = *pit->body;
+            const double scale = pit->view->scale();
+            // The picture is the lava and its rim, in the world's space.
+            const engine::Rect drawn = pit->pitImage->getBounds(Game::worldSprite.get());
+            EXPECT_NEAR(drawn.x, lava.x - pit->marginAcross * scale, 1);
+            EXPECT_NEAR(drawn.y, lava.y - pit->marginDown * scale, 1);
+            EXPECT_NEAR(drawn.width, lava.width + 2 * pit->marginAcross * scale, 1);
+            EXPECT_NEAR(drawn.height, lava.height + 2 * pit->marginDown * scale, 1);
+            // It is on the stage, shown, and drawn after the road's floor wherever the two share a layer.
+            const engine::DisplayObject* shown = pit->view->sprite.get();
+            for (; shown != nullptr && shown != Game::worldSprite.get(); shown = shown->parent()) {
+                EXPECT_TRUE(shown->visible() && shown->alpha() > 0);
+                const auto* parent = shown->parent();
+                ASSERT_NE(parent, nullptr);
+                if (ground.parent() == parent) {
+                    EXPECT_GT(parent->childIndex(shown), parent->childIndex(&ground));
+                }
+            }
+            EXPECT_EQ(shown, Game::worldSprite.get());
+        }
+    };
+    frame();
+    check("with their enemies");
+    // A pit whose goblin or imp is slain stays on the road and shows where it burns.
+    for (const auto& pit : spawner().spawnedPits) {
+        ASSERT_TRUE(pit->enemy);
+        pit->enemy->hitUnit(1e6);
+    }
+    frames(180);
+    for (const auto& pit : spawner().spawnedPits) {
+        ASSERT_TRUE(pit->enemy->isDead());
+    }
+    check("with their enemies slain");
+}
+
 }  // namespace game::test
