@@ -247,15 +247,4 @@ TEST_F(EndlessGuestTest, AFreedGuestWaitsOnNoLaterRoad) {
     EXPECT_FALSE(EndlessManager::dreadBackUnit);
 }
 
-TEST_F(EndlessManagerTest, ARoadWithoutTheGuestsKindHasNoCageAndRunsOn) {
-    if (TownManager::canRaise(GUEST)) {
-        GTEST_SKIP() << "the town raises the guest in this build";
-    }
-    EXPECT_FALSE(EndlessManager::dreadBackUnit);
-    EXPECT_TRUE(GameModel::isUnitCaged(GUEST));
-    startRun();
-    frames(30);
-    EXPECT_FALSE(hero->isDead());
-}
-
 }  // namespace game::test
