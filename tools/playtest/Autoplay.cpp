@@ -21,7 +21,6 @@ constexpr double SWING_CLEARANCE = 4;    // in unit sizes: nearer a swinging clu
 constexpr double WINDUP_RANGE = 12;      // in unit sizes: blows wound up farther off are left to the party
 constexpr double FLOATER_REACH = 3;      // in unit sizes: the floater's orb and body, which the hero walks into
 constexpr double ROLL_CLEARANCE = 3.5;   // in unit sizes above or below a rolling floater's row
-constexpr double GAP_WEIGHT = 4;         // the pull toward a wall of fire's gap, above every other push
 constexpr double BURST_CLEARANCE = 4;    // in unit sizes: the hero keeps this far from a foe that bursts
 constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
@@ -68,6 +67,7 @@ void Autoplay::start(std::vector<std::string> party) {
     _summoned.clear();
     _target = 0;
     _rex.reset();
+    _floater.reset();
 }
 
 void Autoplay::stop() {
@@ -115,7 +115,13 @@ const BotSight* Autoplay::reactTo() const {
 void Autoplay::steer(const BotSight& sight) {
     const Push away = dodge(sight);
     const Push clear = keepClear(sight);
-    const Push toward = sight.fireBlocks.empty() ? goal(sight) : wallGap(sight);
+    // Out of the floater's fire and fan first; the goal waits meanwhile.
+    Push toward;
+    if (const auto out = _floater.avoid(sight)) {
+        toward = {out->x, out->y};
+    } else {
+        toward = goal(sight);
+    }
     const RexFight::Step bombs = _rex.clearBombs(sight);
     double x = away.x + clear.x + toward.x + bombs.x;
     double y = away.y + clear.y + toward.y + bombs.y;
@@ -150,6 +156,10 @@ Autoplay::Push Autoplay::dodge(const BotSight& sight) {
     std::map<std::uintptr_t, double> sides;
     swingStep(sight, push);
     for (const BotSight::Shot& shot : sight.shots) {
+        // The floater's fan is stepped out of as a whole.
+        if (shot.fan) {
+            continue;
+        }
         const double clearance = (shot.wide ? QUAKE_CLEARANCE : SHOT_CLEARANCE) * sight.unitSize;
         const double speed2 = shot.vx * shot.vx + shot.vy * shot.vy;
         if (speed2 < HOVER * HOVER) {
@@ -211,6 +221,9 @@ void Autoplay::swingStep(const BotSight& sight, Push& push) {
     const BotSight::Thing* swinger = nullptr;
     double nearest = WINDUP_RANGE * sight.unitSize;
     for (const BotSight::Thing& windup : sight.windups) {
+        if (sight.floater && windup.id == sight.floater->id) {
+            continue;
+        }
         const double distance = length(windup.x - sight.heroX, windup.y - sight.heroY);
         if (distance < nearest) {
             swinger = &windup;
@@ -239,28 +252,6 @@ void Autoplay::swingStep(const BotSight& sight, Push& push) {
         push.x += dx / distance * SWING_WEIGHT;
         push.y += dy / distance * SWING_WEIGHT;
     }
-}
-
-Autoplay::Push Autoplay::wallGap(const BotSight& sight) const {
-    // A wall of fire spans the town from top to bottom but for one gap: the hero heads for the gap's height.
-    std::vector<double> rows;
-    for (const BotSight::Thing& block : sight.fireBlocks) {
-        rows.push_back(block.y);
-    }
-    std::sort(rows.begin(), rows.end());
-    double gapY = rows.front() - sight.top > sight.bottom - rows.back() ? sight.top : sight.bottom;
-    double widest = std::max(rows.front() - sight.top, sight.bottom - rows.back());
-    for (std::size_t index = 1; index < rows.size(); ++index) {
-        if (rows[index] - rows[index - 1] > widest) {
-            widest = rows[index] - rows[index - 1];
-            gapY = (rows[index] + rows[index - 1]) / 2;
-        }
-    }
-    const double dy = gapY - sight.heroY;
-    if (std::abs(dy) < ARRIVED * sight.unitSize / 2) {
-        return {};
-    }
-    return {0, GAP_WEIGHT * (dy > 0 ? 1 : -1)};
 }
 
 Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
@@ -307,7 +298,8 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
     for (const BotSight::Thing& chest : sight.chests) {
         consider(chest, std::numeric_limits<double>::infinity());
     }
-    if (best == nullptr) {
+    // The floater keeps its distance from the hero, who wins ground on it only by walking at it: pickups wait.
+    if (best == nullptr && !sight.floater) {
         for (const BotSight::Thing& pickup : sight.pickups) {
             consider(pickup, PICKUP_REACH * u);
         }
@@ -377,6 +369,13 @@ void Autoplay::playSolos(const BotSight& sight) {
         return;
     }
     if (summon(sight)) {
+        return;
+    }
+    // Against the floater, notes wait for its roll, when the attack solo's blows land in full.
+    if (sight.floater) {
+        if (FloaterFight::strikeNow(sight) && sight.attackFull && tap(ATTACK_KEY)) {
+            ++_powerSolos;
+        }
         return;
     }
     // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.

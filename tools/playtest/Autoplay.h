@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BotSight.h"
+#include "FloaterFight.h"
 #include "Input.h"
 #include "RexFight.h"
 
@@ -50,8 +51,6 @@ private:
     /// Walks across the line to a foe whose blow lands wherever the hero then stands.
     void swingStep(const BotSight& sight, Push& push);
     Push keepClear(const BotSight& sight) const;
-    /// Toward the height of the gap in the walls of fire in sight.
-    Push wallGap(const BotSight& sight) const;
     Push goal(const BotSight& sight);
     void playSolos(const BotSight& sight);
     bool summon(const BotSight& sight);
@@ -76,6 +75,7 @@ private:
     /// The side chosen to step to from a blow being wound up: +1 or -1 across, 0 while none is.
     double _swingSide = 0;
     RexFight _rex;
+    FloaterFight _floater;
     int _summons = 0;
     int _powerSolos = 0;
     int _stuns = 0;

@@ -209,7 +209,8 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
             }
             // A boomerang spins wide and comes back along its way: it is given the room of a ground shock.
             const bool spins = dynamic_cast<const game::BoomerangBullet*>(shot) != nullptr;
-            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body), 0, 0, spins};
+            const bool fan = dynamic_cast<const game::FloaterBoss*>(shot->owner.get()) != nullptr;
+            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body), 0, 0, spins, fan};
         }
         sight.shots.push_back(seen);
     }

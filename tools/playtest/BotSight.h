@@ -36,6 +36,8 @@ struct BotSight {
         double vy = 0;
         /// A shock running along the ground, which bursts wide where it was aimed rather than striking its line.
         bool wide = false;
+        /// One of the floater's fan, which it fires level with itself at the hero's height.
+        bool fan = false;
     };
 
     engine::Ms time{0};
