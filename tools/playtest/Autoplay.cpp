@@ -27,17 +27,18 @@ constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, aga
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
 constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its strongest
 
-constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
-constexpr double PICKUP_SAFETY = 2;  // in unit sizes: a pickup this near an enemy waits
-constexpr double ARRIVED = 0.6;      // in unit sizes: near enough to a goal to stand
-constexpr double ENGAGE = 3.5;       // in unit sizes: how far short of a foe the hero leads the party
-constexpr double HOME_AHEAD = 4;     // in unit sizes right of the fountain: where the hero stands guard
-constexpr double WALL_MARGIN = 0.8;  // in unit sizes: no pushing into the playfield's edges
-constexpr double KEY_SHARE = 0.38;   // a push's share along an axis that holds that axis' key
-constexpr double STAND = 0.3;        // a push weaker than this leaves the hero standing
-constexpr int CROWD = 2;             // enemies near the hero that are worth a stun
-constexpr double CROWD_RANGE = 3;    // in unit sizes
-constexpr int POWER_FOES = 3;        // enemies on screen worth an attack solo
+constexpr double PICKUP_REACH = 9;    // in unit sizes: pickups further off are not fetched
+constexpr double PICKUP_SAFETY = 2;   // in unit sizes: a pickup this near an enemy waits
+constexpr double ARRIVED = 0.6;       // in unit sizes: near enough to a goal to stand
+constexpr double ENGAGE = 3.5;        // in unit sizes: how far short of a foe the hero leads the party
+constexpr double HOME_AHEAD = 4;      // in unit sizes right of the fountain: where the hero stands guard
+constexpr double WALL_MARGIN = 0.8;   // in unit sizes: no pushing into the playfield's edges
+constexpr double KEY_SHARE = 0.38;    // a push's share along an axis that holds that axis' key
+constexpr double STAND = 0.3;         // a push weaker than this leaves the hero standing
+constexpr int CROWD = 2;              // enemies near the hero that are worth a stun
+constexpr double CROWD_RANGE = 3;     // in unit sizes
+constexpr int POWER_FOES = 3;         // enemies on screen worth an attack solo
+constexpr double FLOATER_NOTES = 40;  // notes kept for attack solos while the floater rolls
 
 const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
 constexpr const char* ATTACK_KEY = "U";
@@ -321,14 +322,22 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
         for (const BotSight::Thing& enemy : sight.enemies) {
             const bool isBomb = std::any_of(sight.bombs.begin(), sight.bombs.end(),
                                             [&](const BotSight::Thing& bomb) { return bomb.id == enemy.id; });
-            if (isBomb || (sight.rex && enemy.id == sight.rex->id)) {
+            // The floater's orb goes with it.
+            const bool withFloater =
+                sight.floater && length(enemy.x - sight.floater->x, enemy.y - sight.floater->y) < FLOATER_REACH * u;
+            if (isBomb || withFloater || (sight.rex && enemy.id == sight.rex->id)) {
                 continue;
             }
             if (foe == nullptr || enemy.x < foe->x) {
                 foe = &enemy;
             }
         }
-        if (sight.floater) {
+        if (sight.floater && foe != nullptr && !sight.floaterRolls) {
+            // The foes that come with the floater would wreck the fountain while the party is away: they are met
+            // first, and the floater, which keeps its distance, comes along.
+            goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
+            goalY = foe->y;
+        } else if (sight.floater) {
             // The floater takes full blows only while it rolls, and it curls up to roll when the hero touches it;
             // once it rolls, the hero keeps out of its row.
             goalX = sight.floater->x;
@@ -375,8 +384,11 @@ void Autoplay::playSolos(const BotSight& sight) {
     if (sight.floater) {
         if (FloaterFight::strikeNow(sight) && sight.attackFull && tap(ATTACK_KEY)) {
             ++_powerSolos;
+            return;
         }
-        return;
+        if (sight.notes < FLOATER_NOTES) {
+            return;
+        }
     }
     // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.
     const auto onScreen = std::count_if(sight.enemies.begin(), sight.enemies.end(),
