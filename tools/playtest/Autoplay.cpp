@@ -393,10 +393,12 @@ void Autoplay::playSolos(const BotSight& sight) {
     // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.
     const auto onScreen = std::count_if(sight.enemies.begin(), sight.enemies.end(),
                                         [](const BotSight::Thing& enemy) { return !enemy.onMap; });
-    if (!sight.partyFull || onScreen < POWER_FOES) {
+    if (!sight.partyFull || onScreen == 0 || sight.powerSoloOn) {
         return;
     }
-    if ((sight.defenceFull && tap(DEFENCE_KEY)) || (sight.attackFull && tap(ATTACK_KEY))) {
+    // The defence solo takes most of every blow off the hero and the party, so it is kept up while foes are in
+    // sight; the attack solo waits for a crowd.
+    if ((sight.defenceFull && tap(DEFENCE_KEY)) || (onScreen >= POWER_FOES && sight.attackFull && tap(ATTACK_KEY))) {
         ++_powerSolos;
     }
 }

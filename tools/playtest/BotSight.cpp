@@ -267,6 +267,7 @@ BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
         hero.state && dynamic_cast<const game::PlayerSpawnState*>(hero.state->currentState().get()) != nullptr;
     sight.heroReady = !hero.isDead() && !walkingIn && !match->isPaused && !match->isEnding;
     sight.soloing = hero.isSoloing();
+    sight.powerSoloOn = !hero.currentPowerSolo.empty();
     sight.followers = game::TownManager::followers ? static_cast<int>(game::TownManager::followers->size()) : 0;
     if (game::TownManager::buildings && game::TownManager::buildings->townCenter) {
         const game::Fountain& fountain = *game::TownManager::buildings->townCenter;

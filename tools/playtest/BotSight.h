@@ -83,6 +83,8 @@ struct BotSight {
 
     // The solo panel.
     bool soloing = false;
+    /// The hero glows with a power solo's colour: its boost lasts while its tune plays.
+    bool powerSoloOn = false;
     double notes = 0;
     int followers = 0;
     /// The party counter reads "n/n": no more followers may join.
