@@ -390,15 +390,16 @@ void Autoplay::playSolos(const BotSight& sight) {
             return;
         }
     }
-    // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.
+    // Notes that can no longer buy followers go to the power solos, while there are foes to fight.
     const auto onScreen = std::count_if(sight.enemies.begin(), sight.enemies.end(),
                                         [](const BotSight::Thing& enemy) { return !enemy.onMap; });
     if (!sight.partyFull || onScreen == 0 || sight.powerSoloOn) {
         return;
     }
-    // The defence solo takes most of every blow off the hero and the party, so it is kept up while foes are in
-    // sight; the attack solo waits for a crowd.
-    if ((sight.defenceFull && tap(DEFENCE_KEY)) || (onScreen >= POWER_FOES && sight.attackFull && tap(ATTACK_KEY))) {
+    // A crowd is cut down fastest under the attack solo; otherwise the defence solo takes most of every blow off
+    // the hero and the party.
+    const bool crowd = onScreen >= POWER_FOES;
+    if ((crowd && sight.attackFull && tap(ATTACK_KEY)) || (!crowd && sight.defenceFull && tap(DEFENCE_KEY))) {
         ++_powerSolos;
     }
 }
