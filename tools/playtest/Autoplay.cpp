@@ -23,24 +23,24 @@ constexpr double SWING_CLEARANCE = 4;    // in unit sizes: nearer a swinging clu
 constexpr double WINDUP_RANGE = 12;      // in unit sizes: blows wound up farther off are left to the party
 constexpr double FLOATER_REACH = 3;      // in unit sizes: the floater's orb and body, which the hero walks into
 constexpr double ROLL_CLEARANCE = 3.5;   // in unit sizes above or below a rolling floater's row
-constexpr double GAP_WEIGHT = 4;         // the pull toward a wall of fire's gap, above every other push
 constexpr double BURST_CLEARANCE = 4;    // in unit sizes: the hero keeps this far from a foe that bursts
 constexpr double DODGE_LEAN = 0.15;      // in unit sizes: a shot passing nearer comes head on
 constexpr double DODGE_WEIGHT = 3;       // a dodge's push at its strongest, against a goal's pull of 1
 constexpr double ENEMY_CLEARANCE = 2.5;  // in unit sizes: the hero keeps this far from enemies
 constexpr double ENEMY_WEIGHT = 2;       // the push away from a foe at its strongest
 
-constexpr double PICKUP_REACH = 9;   // in unit sizes: pickups further off are not fetched
-constexpr double PICKUP_SAFETY = 2;  // in unit sizes: a pickup this near an enemy waits
-constexpr double ARRIVED = 0.6;      // in unit sizes: near enough to a goal to stand
-constexpr double ENGAGE = 3.5;       // in unit sizes: how far short of a foe the hero leads the party
-constexpr double HOME_AHEAD = 4;     // in unit sizes right of the fountain: where the hero stands guard
-constexpr double WALL_MARGIN = 0.8;  // in unit sizes: no pushing into the playfield's edges
-constexpr double KEY_SHARE = 0.38;   // a push's share along an axis that holds that axis' key
-constexpr double STAND = 0.3;        // a push weaker than this leaves the hero standing
-constexpr int CROWD = 2;             // enemies near the hero that are worth a stun
-constexpr double CROWD_RANGE = 3;    // in unit sizes
-constexpr int POWER_FOES = 3;        // enemies on screen worth an attack solo
+constexpr double PICKUP_REACH = 9;    // in unit sizes: pickups further off are not fetched
+constexpr double PICKUP_SAFETY = 2;   // in unit sizes: a pickup this near an enemy waits
+constexpr double ARRIVED = 0.6;       // in unit sizes: near enough to a goal to stand
+constexpr double ENGAGE = 3.5;        // in unit sizes: how far short of a foe the hero leads the party
+constexpr double HOME_AHEAD = 4;      // in unit sizes right of the fountain: where the hero stands guard
+constexpr double WALL_MARGIN = 0.8;   // in unit sizes: no pushing into the playfield's edges
+constexpr double KEY_SHARE = 0.38;    // a push's share along an axis that holds that axis' key
+constexpr double STAND = 0.3;         // a push weaker than this leaves the hero standing
+constexpr int CROWD = 2;              // enemies near the hero that are worth a stun
+constexpr double CROWD_RANGE = 3;     // in unit sizes
+constexpr int POWER_FOES = 3;         // enemies on screen worth an attack solo
+constexpr double FLOATER_NOTES = 40;  // notes kept for attack solos while the floater rolls
 
 const char* const SUMMON_KEYS[] = {"J", "K", "L", ";"};
 constexpr const char* ATTACK_KEY = "U";
@@ -71,6 +71,7 @@ void Autoplay::start(std::vector<std::string> party) {
     _summoned.clear();
     _target = 0;
     _rex.reset();
+    _floater.reset();
 }
 
 void Autoplay::stop() {
@@ -124,7 +125,13 @@ const BotSight* Autoplay::reactTo() const {
 void Autoplay::steer(const BotSight& sight) {
     const Push away = dodge(sight);
     const Push clear = keepClear(sight);
-    const Push toward = sight.fireBlocks.empty() ? goal(sight) : wallGap(sight);
+    // Out of the floater's fire and fan first; the goal waits meanwhile.
+    Push toward;
+    if (const auto out = _floater.avoid(sight)) {
+        toward = {out->x, out->y};
+    } else {
+        toward = goal(sight);
+    }
     const RexFight::Step bombs = _rex.clearBombs(sight);
     double x = away.x + clear.x + toward.x + bombs.x;
     double y = away.y + clear.y + toward.y + bombs.y;
@@ -159,6 +166,10 @@ Autoplay::Push Autoplay::dodge(const BotSight& sight) {
     std::map<std::uintptr_t, double> sides;
     swingStep(sight, push);
     for (const BotSight::Shot& shot : sight.shots) {
+        // The floater's fan is stepped out of as a whole.
+        if (shot.fan) {
+            continue;
+        }
         const double clearance = (shot.wide ? QUAKE_CLEARANCE : SHOT_CLEARANCE) * sight.unitSize;
         const double speed2 = shot.vx * shot.vx + shot.vy * shot.vy;
         if (speed2 < HOVER * HOVER) {
@@ -220,6 +231,9 @@ void Autoplay::swingStep(const BotSight& sight, Push& push) {
     const BotSight::Thing* swinger = nullptr;
     double nearest = WINDUP_RANGE * sight.unitSize;
     for (const BotSight::Thing& windup : sight.windups) {
+        if (sight.floater && windup.id == sight.floater->id) {
+            continue;
+        }
         const double distance = length(windup.x - sight.heroX, windup.y - sight.heroY);
         if (distance < nearest) {
             swinger = &windup;
@@ -248,28 +262,6 @@ void Autoplay::swingStep(const BotSight& sight, Push& push) {
         push.x += dx / distance * SWING_WEIGHT;
         push.y += dy / distance * SWING_WEIGHT;
     }
-}
-
-Autoplay::Push Autoplay::wallGap(const BotSight& sight) const {
-    // A wall of fire spans the town from top to bottom but for one gap: the hero heads for the gap's height.
-    std::vector<double> rows;
-    for (const BotSight::Thing& block : sight.fireBlocks) {
-        rows.push_back(block.y);
-    }
-    std::sort(rows.begin(), rows.end());
-    double gapY = rows.front() - sight.top > sight.bottom - rows.back() ? sight.top : sight.bottom;
-    double widest = std::max(rows.front() - sight.top, sight.bottom - rows.back());
-    for (std::size_t index = 1; index < rows.size(); ++index) {
-        if (rows[index] - rows[index - 1] > widest) {
-            widest = rows[index] - rows[index - 1];
-            gapY = (rows[index] + rows[index - 1]) / 2;
-        }
-    }
-    const double dy = gapY - sight.heroY;
-    if (std::abs(dy) < ARRIVED * sight.unitSize / 2) {
-        return {};
-    }
-    return {0, GAP_WEIGHT * (dy > 0 ? 1 : -1)};
 }
 
 Autoplay::Push Autoplay::keepClear(const BotSight& sight) const {
@@ -316,7 +308,8 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
     for (const BotSight::Thing& chest : sight.chests) {
         consider(chest, std::numeric_limits<double>::infinity());
     }
-    if (best == nullptr) {
+    // The floater keeps its distance from the hero, who wins ground on it only by walking at it: pickups wait.
+    if (best == nullptr && !sight.floater) {
         for (const BotSight::Thing& pickup : sight.pickups) {
             consider(pickup, PICKUP_REACH * u);
         }
@@ -344,14 +337,22 @@ Autoplay::Push Autoplay::goal(const BotSight& sight) {
         for (const BotSight::Thing& enemy : sight.enemies) {
             const bool isBomb = std::any_of(sight.bombs.begin(), sight.bombs.end(),
                                             [&](const BotSight::Thing& bomb) { return bomb.id == enemy.id; });
-            if (isBomb || (sight.rex && enemy.id == sight.rex->id)) {
+            // The floater's orb goes with it.
+            const bool withFloater =
+                sight.floater && length(enemy.x - sight.floater->x, enemy.y - sight.floater->y) < FLOATER_REACH * u;
+            if (isBomb || withFloater || (sight.rex && enemy.id == sight.rex->id)) {
                 continue;
             }
             if (foe == nullptr || enemy.x < foe->x) {
                 foe = &enemy;
             }
         }
-        if (sight.floater) {
+        if (sight.floater && foe != nullptr && !sight.floaterRolls) {
+            // The foes that come with the floater would wreck the fountain while the party is away: they are met
+            // first, and the floater, which keeps its distance, comes along.
+            goalX = std::max(homeX - HOME_AHEAD * u, foe->x - ENGAGE * u);
+            goalY = foe->y;
+        } else if (sight.floater) {
             // The floater takes full blows only while it rolls, and it curls up to roll when the hero touches it;
             // once it rolls, the hero keeps out of its row.
             goalX = sight.floater->x;
@@ -398,13 +399,26 @@ void Autoplay::playSolos(const BotSight& sight) {
         _powerSolos += tap(key) ? 1 : 0;
         return;
     }
-    // Notes that can no longer buy followers go to the attack solo, while there are foes to fight.
+    // Against the floater, notes wait for its roll, when the attack solo's blows land in full.
+    if (sight.floater) {
+        if (FloaterFight::strikeNow(sight) && sight.attackFull && tap(ATTACK_KEY)) {
+            ++_powerSolos;
+            return;
+        }
+        if (sight.notes < FLOATER_NOTES) {
+            return;
+        }
+    }
+    // Notes that can no longer buy followers go to the power solos, while there are foes to fight.
     const auto onScreen = std::count_if(sight.enemies.begin(), sight.enemies.end(),
                                         [](const BotSight::Thing& enemy) { return !enemy.onMap; });
-    if (!sight.partyFull || onScreen < POWER_FOES) {
+    if (!sight.partyFull || onScreen == 0 || sight.powerSoloOn) {
         return;
     }
-    if ((sight.defenceFull && tap(DEFENCE_KEY)) || (sight.attackFull && tap(ATTACK_KEY))) {
+    // A crowd is cut down fastest under the attack solo; otherwise the defence solo takes most of every blow off
+    // the hero and the party.
+    const bool crowd = onScreen >= POWER_FOES;
+    if ((crowd && sight.attackFull && tap(ATTACK_KEY)) || (!crowd && sight.defenceFull && tap(DEFENCE_KEY))) {
         ++_powerSolos;
     }
 }

@@ -2,10 +2,11 @@
 /// The autoplay bot: it stands in for a fair player. Before every frame it looks at the match as a player would
 /// (`BotSight`: the screen and the mini map), and decides from what it saw a quarter of a second earlier, as a
 /// person reacts. It plays only through the player's keys: the move keys to dodge shots, keep clear of enemies,
-/// gather notes and coins and open chests; the summon keys for the kinds of its party; the attack solo once the
-/// party is full; the stun solo when foes crowd the hero. It steps aside from a blow that it sees being wound up
-/// (the ogre's club, the varo's charge, the beholder's beam, the floater's fan), runs from ground shocks, heads for
-/// the gap in a wall of fire, walks into the floater to make it roll, and fights Rex with his own bombs.
+/// gather notes and coins and open chests; the summon keys for the kinds of its party; once the party is full, the
+/// attack solo on a crowd and the defence solo otherwise; the stun solo when foes crowd the hero. It steps aside
+/// from a blow that it sees being wound up (the ogre's club, the varo's charge, the beholder's beam), runs from
+/// ground shocks, fights the floater through its walls of fire and fans (`FloaterFight`), and Rex with his own
+/// bombs (`RexFight`).
 
 #include <deque>
 #include <map>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "BotSight.h"
+#include "FloaterFight.h"
 #include "Input.h"
 #include "RexFight.h"
 
@@ -52,8 +54,6 @@ private:
     /// Walks across the line to a foe whose blow lands wherever the hero then stands.
     void swingStep(const BotSight& sight, Push& push);
     Push keepClear(const BotSight& sight) const;
-    /// Toward the height of the gap in the walls of fire in sight.
-    Push wallGap(const BotSight& sight) const;
     Push goal(const BotSight& sight);
     void playSolos(const BotSight& sight);
     bool summon(const BotSight& sight);
@@ -80,6 +80,7 @@ private:
     RexFight _rex;
     /// The escape run's row being crossed to: the body's top, kept until a clearly better one shows.
     double _escapeRow = -1;
+    FloaterFight _floater;
     int _summons = 0;
     int _powerSolos = 0;
     int _stuns = 0;

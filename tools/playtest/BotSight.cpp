@@ -211,7 +211,8 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
             }
             // A boomerang spins wide and comes back along its way: it is given the room of a ground shock.
             const bool spins = dynamic_cast<const game::BoomerangBullet*>(shot) != nullptr;
-            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body), 0, 0, spins};
+            const bool fan = dynamic_cast<const game::FloaterBoss*>(shot->owner.get()) != nullptr;
+            seen = {idOf(*shot), midX(*shot->body), midY(*shot->body), 0, 0, spins, fan};
         }
         sight.shots.push_back(seen);
     }
@@ -268,6 +269,7 @@ BotSight BotSight::look(engine::Ms now, const BotSight* previous) {
         hero.state && dynamic_cast<const game::PlayerSpawnState*>(hero.state->currentState().get()) != nullptr;
     sight.heroReady = !hero.isDead() && !walkingIn && !match->isPaused && !match->isEnding;
     sight.soloing = hero.isSoloing();
+    sight.powerSoloOn = !hero.currentPowerSolo.empty();
     sight.followers = game::TownManager::followers ? static_cast<int>(game::TownManager::followers->size()) : 0;
     if (game::TownManager::buildings && game::TownManager::buildings->townCenter) {
         const game::Fountain& fountain = *game::TownManager::buildings->townCenter;

@@ -36,6 +36,8 @@ struct BotSight {
         double vy = 0;
         /// A shock running along the ground, which bursts wide where it was aimed rather than striking its line.
         bool wide = false;
+        /// One of the floater's fan, which it fires level with itself at the hero's height.
+        bool fan = false;
     };
 
     engine::Ms time{0};
@@ -86,6 +88,8 @@ struct BotSight {
 
     // The solo panel.
     bool soloing = false;
+    /// The hero glows with a power solo's colour: its boost lasts while its tune plays.
+    bool powerSoloOn = false;
     double notes = 0;
     int followers = 0;
     /// The party counter reads "n/n": no more followers may join.
