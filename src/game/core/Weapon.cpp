@@ -247,6 +247,14 @@ void Weapon::releaseReferences() {
     targets.reset();
     currentBullet.reset();
     closestTarget.reset();
+    releaseList(_inRange);
+}
+
+void Weapon::releaseList(EntityList& list) {
+    if (!list.empty()) {
+        engine::retire(std::make_shared<EntityList>(std::move(list)));
+    }
+    list.clear();
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ public:
     /// The unit's end: no listeners, no targets, no current projectile, no hit areas. The owner stays known for
     /// the projectiles still in flight.
     void destroy() override;
-    /// Drops what the weapon holds of other entities.
+    /// Drops what the weapon holds of other entities, the last targets found in reach included.
     virtual void releaseReferences();
 
     /// The owner as a unit; none when it is not one.
@@ -104,8 +104,13 @@ public:
     engine::Signal<Entity*, Bullet*> unitHit;
     engine::Signal<Bullet*> bulletFired;
 
+protected:
+    /// Empties a list of found targets; its entries go between turns, so a caller still walking it stays safe.
+    static void releaseList(EntityList& list);
+
 private:
     int _cooldownTime;
+    /// The last targets found in reach: strong, so a kept weapon must let go of them at its owner's end.
     EntityList _inRange;
 };
 

@@ -153,6 +153,23 @@ TEST_F(TargetingTest, TheRangeCircleStandsAtTheOwnersCornerPlusItsOffset) {
     EXPECT_EQ(inRange(), 1U);
 }
 
+TEST_F(TargetingTest, AnEndedOwnersWeaponLetsGoOfTheTargetsItLastFoundInReach) {
+    // The weapon stays with its ended owner, which a foe's kept weapon may hold in turn: nothing of the list it
+    // last found may last, or the two hold each other for good.
+    std::weak_ptr<Entity> watched;
+    {
+        auto foe = enemy(50);
+        ASSERT_EQ(inRange(), 1U);
+        watched = foe;
+        targets->clear();
+        foe->destroy();
+    }
+    shooter->destroy();
+    engine::releaseRetired();
+    EXPECT_NE(shooter->weapon, nullptr) << "the weapon stays";
+    EXPECT_TRUE(watched.expired()) << "nothing outlives the match in a circle of weapons";
+}
+
 TEST_F(TargetingTest, TheClosestLivingTargetIsFoundWithinTheDistanceAsked) {
     Camera::bounds = Body::create(nullptr);
     Camera::bounds->setSize(5000, 5000);

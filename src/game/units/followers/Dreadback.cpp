@@ -162,6 +162,11 @@ bool DreadbackWeapon::canAttack() const {
     return Weapon::canAttack();
 }
 
+void DreadbackWeapon::releaseReferences() {
+    Weapon::releaseReferences();
+    releaseList(_level);
+}
+
 const EntityList* DreadbackWeapon::getTargetsInRange(bool, bool) {
     const EntityList* found = Weapon::getTargetsInRange();
     if (found == nullptr || entity == nullptr || !entity->body) {

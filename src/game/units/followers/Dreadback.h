@@ -61,6 +61,7 @@ public:
     /// One on-screen enemy in reach whose first hit area's middle lies less than `minFireDistance` above or below
     /// his own, the last such in the list; none otherwise. Both flags are ignored.
     const EntityList* getTargetsInRange(bool justOne = false, bool targetOffscreen = false) override;
+    void releaseReferences() override;
     /// The base shot with the picture of `attackType`; a shot that has just left is then loaded for its kind.
     bool fireBullet(double x = 0, double y = 0, double angle = 0, bool forceShot = false) override;
     /// A rocket bursts into a crater where it struck, or where it came down; every other shot is a plain hit.

@@ -154,6 +154,11 @@ bool HealerWeapon::canAttack() const {
     return false;
 }
 
+void HealerWeapon::releaseReferences() {
+    Weapon::releaseReferences();
+    releaseList(_healTargets);
+}
+
 const EntityList& HealerWeapon::getTargets() {
     _healTargets.clear();
     const BaseUnit* healer = unit();

@@ -52,6 +52,7 @@ public:
     const EntityList& getTargets();
     /// Nothing leaves a healer's wand.
     bool fireBullet(double x = 0, double y = 0, double angle = 0, bool forceShot = false) override;
+    void releaseReferences() override;
 
 private:
     bool isHealable(const std::shared_ptr<BaseUnit>& member) const;

@@ -76,6 +76,11 @@ WizardWeapon::WizardWeapon(Entity* entity, int cooldownTime, double speed)
     : Weapon(entity, cooldownTime, speed),
       minFireDistance(entity != nullptr && entity->body ? LEVEL_BAND * entity->body->height : 0) {}
 
+void WizardWeapon::releaseReferences() {
+    Weapon::releaseReferences();
+    releaseList(_level);
+}
+
 const EntityList* WizardWeapon::getTargetsInRange(bool, bool) {
     const EntityList* found = Weapon::getTargetsInRange();
     if (found == nullptr || found->empty() || entity == nullptr || !entity->body) {

@@ -33,6 +33,7 @@ public:
     /// One on-screen enemy in reach whose middle lies within `minFireDistance` of the wizard's, the last such in
     /// the list; none otherwise. Both flags are ignored.
     const EntityList* getTargetsInRange(bool justOne = false, bool targetOffscreen = false) override;
+    void releaseReferences() override;
     /// The base shot; a bolt that has just left flies through enemies and dies off screen.
     bool fireBullet(double x = 0, double y = 0, double angle = 0, bool forceShot = false) override;
 
