@@ -132,8 +132,14 @@ public:
     std::string userId() override { return "player"; }
     std::uint32_t appId() override { return 1; }
     void requestStats() override {}
-    void setAchievement(const std::string& name) override { record("set " + name); }
-    void storeStats() override { record("store"); }
+    bool setAchievement(const std::string& name) override {
+        record("set " + name);
+        return true;
+    }
+    bool storeStats() override {
+        record("store");
+        return true;
+    }
     void resetAllStats(bool achievementsToo) override { record(fmt::format("reset {}", achievementsToo)); }
     bool findLeaderboard(const std::string& name) override {
         record("find " + name);
