@@ -99,9 +99,14 @@ public:
     bool ready = false;
 
     void configure(const std::vector<std::string>& settings) override {
-        calls.push_back(fmt::format("{} configure {}", name, fmt::join(settings, ";")));
+        record(fmt::format("{} configure {}", name, fmt::join(settings, ";")));
     }
-    bool isReady() override { return ready; }
+    bool isReady() override {
+        if (fails) {
+            throw std::runtime_error("the network is gone");
+        }
+        return ready;
+    }
     void play(bool soundOn) override { record(fmt::format("{} play{}", name, soundOn ? "" : " muted")); }
 };
 
