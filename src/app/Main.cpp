@@ -171,13 +171,21 @@ void Main::onBooted() {
             if (!game::Steamworks::started()) {
                 return;
             }
-            game::Steamworks::overlayOpened().add(this, &Main::onDeactivate);
+            game::Steamworks::overlayOpened().add(this, &Main::onOverlayOpened);
             game::Steamworks::overlayClosed().add(this, &Main::onActivate);
         });
     }
 }
 
 void Main::onDeactivate() {
+    deactivate(true);
+}
+
+void Main::onOverlayOpened() {
+    deactivate(false);
+}
+
+void Main::deactivate(bool tellTheScreen) {
     engine::log("[DEACTIVATE]");
     if (_options.pieces.textures) {
         _options.pieces.textures->setDeactivated(true);
@@ -189,7 +197,8 @@ void Main::onDeactivate() {
     if (_options.debuggingRuntime && hearth::DeviceUtils::onDesktop()) {
         return;
     }
-    if (const auto& view = hearth::ViewManager::currentView()) {
+    const auto& view = hearth::ViewManager::currentView();
+    if (view && tellTheScreen) {
         view->onDeactivate();
     }
     if (_gpuRoot != nullptr) {

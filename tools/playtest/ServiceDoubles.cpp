@@ -156,6 +156,12 @@ public:
 
 class Steam final : public game::ISteamService {
 public:
+    /// The client the game made, so that a script can open its overlay.
+    static std::weak_ptr<Steam>& last() {
+        static std::weak_ptr<Steam> steam;
+        return steam;
+    }
+
     bool start() override {
         serve("steam");
         return true;
@@ -348,7 +354,11 @@ void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings) {
     services.adverts.adColony = [] { return std::make_shared<AdNetwork>("adColony", "AdFinished|true"); };
     services.adverts.vungle = [] { return std::make_shared<AdNetwork>("vungle", "finished"); };
     services.cloud = [] { return std::make_shared<Cloud>(); };
-    pieces.steamClient = [] { return std::make_shared<Steam>(); };
+    pieces.steamClient = [] {
+        auto steam = std::make_shared<Steam>();
+        Steam::last() = steam;
+        return steam;
+    };
 }
 
 void addServiceCommands(Driver& driver) {
@@ -386,6 +396,15 @@ void addServiceCommands(Driver& driver) {
                 throw Failure("services retweet: the game made no tweet sheet");
             }
             sharing->tweetFinished.dispatch();
+            return true;
+        }
+        if (args.size() == 2 && args[0] == "overlay") {
+            const auto steam = Steam::last().lock();
+            if (!steam || (args[1] != "on" && args[1] != "off")) {
+                throw Failure("services overlay on|off: needs the store's client");
+            }
+            steam->response.dispatch(game::SteamResponse::OverlayActivated, args[1] == "on" ? game::STEAM_RESULT_OK : 0,
+                                     {});
             return true;
         }
         if (!args.empty() && args[0] == "cloud") {
