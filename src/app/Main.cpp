@@ -16,6 +16,7 @@
 #include "game/model/GameModel.h"
 #include "game/services/Analytics.h"
 #include "game/services/Steamworks.h"
+#include "game/services/TestFlight.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
 #include "hearth/input/KeyManager.h"
@@ -255,6 +256,7 @@ void Main::onError(std::string_view where, const std::exception& error) {
     engine::log(trace);
     game::Analytics::error(error, std::string("Uncaught Error: ") + error.what());
     ErrorLog::append(_options.host->system().storageFolder, trace);
+    game::TestFlight::log("ERROR: " + trace);
 }
 
 }  // namespace app
