@@ -45,7 +45,8 @@ void GooglePlayExpansion::onStatus(const std::string& status, bool main, bool pa
         complete();
         return;
     }
-    if (!(_isRetina && _isRetina())) {
+    // Without the store's key no download can be checked: the standard pictures serve.
+    if (!(_isRetina && _isRetina()) || _publicKey.empty()) {
         engine::log("[GooglePlayExpansion] Expansions Loading: SKIPPED");
         complete();
         return;

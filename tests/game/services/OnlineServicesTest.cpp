@@ -256,6 +256,16 @@ TEST_F(OnlineServicesTest, ExpansionFilesCompleteOnceWhateverComesFirst) {
     wait(engine::Ms{6000});
     files->status.dispatch("ok", true, false);
     EXPECT_EQ(completed, 1);
+
+    // Without the store's key nothing is downloaded.
+    files->calls.clear();
+    completed = 0;
+    GooglePlayExpansion::configure(
+        true, [files] { return files; }, "", [] { return true; });
+    GooglePlayExpansion::load([&completed] { ++completed; });
+    files->status.dispatch("none", false, false);
+    EXPECT_EQ(files->calls, (Calls{"status"}));
+    EXPECT_EQ(completed, 1);
     GooglePlayExpansion::configure(false, nullptr, "", nullptr);
 }
 
