@@ -91,7 +91,8 @@ void onLeaderboardFound(ISteamService& service, int result) {
 bool Steamworks::init(engine::Stage& stage, const std::function<std::shared_ptr<ISteamService>()>& plugin) {
     State& s = state();
     reset();
-    s.service = plugin ? plugin() : nullptr;
+    s.service = plugin ? services::answered<std::shared_ptr<ISteamService>>(TAG, "Making the client", nullptr, plugin)
+                       : nullptr;
     s.opened = std::make_unique<engine::Signal<>>();
     s.closed = std::make_unique<engine::Signal<>>();
     s.owner = engine::make<engine::Object>();
