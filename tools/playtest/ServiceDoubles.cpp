@@ -42,10 +42,11 @@ bool& failing() {
     return down;
 }
 
-void serve(const std::string& call) {
+/// `given` is what the call was handed; a down client quotes it, as a real one may quote a key it refused.
+void serve(const std::string& call, const std::string& given = {}) {
     if (failing()) {
         note("down " + call);
-        throw std::runtime_error("the service is unreachable");
+        throw std::runtime_error("the service is unreachable" + (given.empty() ? "" : " with " + given));
     }
 }
 
@@ -58,8 +59,8 @@ std::map<std::string, std::string>& cloudValues() {
 class Analytics final : public game::IAnalyticsService {
 public:
     explicit Analytics(std::string name) : _name(std::move(name)) {}
-    void start(const std::string&, const std::string& version) override {
-        serve(_name + " start");
+    void start(const std::string& key, const std::string& version) override {
+        serve(_name + " start", key);
         note(_name + " start " + version);
     }
     void event(const std::string& name, const game::AnalyticsProperties& properties) override {
@@ -215,7 +216,7 @@ public:
         return sharing;
     }
 
-    void initFacebook(const std::string&) override { serve("facebook start"); }
+    void initFacebook(const std::string& appId) override { serve("facebook start", appId); }
     bool isTweetSheetAvailable() override {
         serve("tweet sheet");
         return true;
