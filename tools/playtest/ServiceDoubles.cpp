@@ -221,9 +221,9 @@ public:
         serve("tweet sheet");
         return true;
     }
-    void openTweetSheet(const std::string& message, const std::string&) override {
+    void openTweetSheet(const std::string& message, const std::string& image) override {
         serve("tweet");
-        note("tweet " + message);
+        note("tweet " + message + (image.empty() ? "" : " [" + image + "]"));
         tweetFinished.dispatch();
     }
     bool isFacebookLoggedIn() override {
