@@ -72,14 +72,20 @@ void JpegXrConversion::run(const engine::Object* owner, const fs::path& projectF
     emptyFolder(projectFolder / TARGET_HD);
     const double quality = 1 - (onIOS ? IOS_QUANTISATION : QUANTISATION) / WORST_QUANTISATION;
     std::vector<std::string> names = engine::listFolder(source);
-    std::vector<std::pair<fs::path, fs::path>> pictures;
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    // Each picture starts at its place in the listing, the descriptions counted too.
+    struct Picture {
+        fs::path from, to;
+        long long place = 0;
+    };
+    std::vector<Picture> pictures;
+    long long place = 0;
+    for (auto name = names.rbegin(); name != names.rend(); ++name, ++place) {
         const fs::path from = source / *name;
         const fs::path to = projectFolder / (name->find("-hd") != std::string::npos ? TARGET_HD : TARGET) / *name;
         if (from.extension() == ".xml") {
             fs::copy_file(from, to, fs::copy_options::overwrite_existing);
         } else if (fs::is_regular_file(from)) {
-            pictures.emplace_back(from, to);
+            pictures.push_back({from, to, place});
         }
     }
     state().pending = static_cast<int>(pictures.size());
@@ -88,10 +94,9 @@ void JpegXrConversion::run(const engine::Object* owner, const fs::path& projectF
         return;
     }
     auto shared = std::make_shared<std::function<void()>>(std::move(done));
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const auto [from, to] = pictures[i];
-        engine::after(owner, LOAD_STAGGER * static_cast<long long>(i),
-                      [owner, projectFolder, from, to, quality, shared] {
+    for (const Picture& picture : pictures) {
+        engine::after(owner, LOAD_STAGGER * picture.place,
+                      [owner, projectFolder, from = picture.from, to = picture.to, quality, shared] {
                           try {
                               engine::writeFile(to, engine::encodeJpegXr(engine::readImageFile(from), quality));
                               engine::log("[JpegXrConversion] Image Loaded: {} {}", state().pending, to.string());

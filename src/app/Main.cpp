@@ -16,6 +16,7 @@
 #include "game/model/GameModel.h"
 #include "game/services/Analytics.h"
 #include "game/services/Steamworks.h"
+#include "game/services/TestFlight.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/device/RuntimeUtils.h"
 #include "hearth/input/KeyManager.h"
@@ -171,13 +172,21 @@ void Main::onBooted() {
             if (!game::Steamworks::started()) {
                 return;
             }
-            game::Steamworks::overlayOpened().add(this, &Main::onDeactivate);
+            game::Steamworks::overlayOpened().add(this, &Main::onOverlayOpened);
             game::Steamworks::overlayClosed().add(this, &Main::onActivate);
         });
     }
 }
 
 void Main::onDeactivate() {
+    deactivate(true);
+}
+
+void Main::onOverlayOpened() {
+    deactivate(false);
+}
+
+void Main::deactivate(bool tellTheScreen) {
     engine::log("[DEACTIVATE]");
     if (_options.pieces.textures) {
         _options.pieces.textures->setDeactivated(true);
@@ -189,7 +198,8 @@ void Main::onDeactivate() {
     if (_options.debuggingRuntime && hearth::DeviceUtils::onDesktop()) {
         return;
     }
-    if (const auto& view = hearth::ViewManager::currentView()) {
+    const auto& view = hearth::ViewManager::currentView();
+    if (view && tellTheScreen) {
         view->onDeactivate();
     }
     if (_gpuRoot != nullptr) {
@@ -246,6 +256,7 @@ void Main::onError(std::string_view where, const std::exception& error) {
     engine::log(trace);
     game::Analytics::error(error, std::string("Uncaught Error: ") + error.what());
     ErrorLog::append(_options.host->system().storageFolder, trace);
+    game::TestFlight::log("ERROR: " + trace);
 }
 
 }  // namespace app

@@ -44,8 +44,12 @@ public:
     static engine::Stage* gpuStage() { return _gpuStage; }
     static Main* instance() { return _instance; }
 
-    /// The window lost the focus, or the store's overlay opened.
+    /// The window lost the focus: the display stops, the rate drops, and the screen hears of it (a running match
+    /// opens its pause dialog).
     void onDeactivate();
+    /// The store's overlay opened: the same stop, but the screen is left as it is.
+    void onOverlayOpened();
+    /// The focus came back, or the overlay closed.
     void onActivate();
     /// The GPU context was made: the first time at the start, again after the platform took it away.
     void contextCreated();
@@ -56,6 +60,7 @@ public:
     const BuildSettings& settings() const { return _options.settings; }
 
 private:
+    void deactivate(bool tellTheScreen);
     void start();
     void onBooted();
     void showPauseOverlay();

@@ -24,6 +24,7 @@
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
 #include "game/services/HighScores.h"
+#include "game/services/ServiceGuard.h"
 #include "game/services/ServicePlugins.h"
 #include "game/services/Steamworks.h"
 #include "hearth/device/DeviceUtils.h"
@@ -184,7 +185,10 @@ void Startup::initSharingAndAdverts() {
     game::Ads::init(adverts, plugins.adverts, settings.adverts);
     screens::ShopScreen::adverts = {&game::Ads::isVideoAvailable, &game::Ads::checkTimeout};
     screens::ShopScreenView::makeSupportGameView = [] { return engine::make<screens::SupportGameView>(); };
-    game::Social::init(plugins.sharing ? plugins.sharing() : nullptr, settings.facebookAppId,
+    auto sharing = plugins.sharing ? game::services::answered<std::shared_ptr<game::ISharingPlugin>>(
+                                         "Startup", "Making the sharing client", nullptr, plugins.sharing)
+                                   : nullptr;
+    game::Social::init(std::move(sharing), settings.facebookAppId,
                        [host = s.options.host](const std::string& url) { host->urls().open(url); });
     screens::ShopScreen::sharing.shareTwitter = [](const std::string& text) {
         return game::Social::shareTwitter(text);
@@ -241,7 +245,12 @@ void Startup::step2() {
     platform.deviceName = hearth::DeviceUtils::deviceName();
     platform.isWindows = hearth::DeviceUtils::isWindows();
     platform.appVersion = hearth::RuntimeUtils::appVersion();
-    const auto made = [](const auto& factory) { return factory ? factory() : nullptr; };
+    // A plug-in that cannot be made leaves its service absent.
+    const auto made = [](const auto& factory) {
+        using Made = decltype(factory());
+        return factory ? game::services::answered<Made>("Startup", "Making an analytics client", nullptr, factory)
+                       : nullptr;
+    };
     game::Analytics::init(platform,
                           {Config::FLOX_ID, Config::FLOX_KEY, Config::FLURRY_KEY, Config::FLURRY_KEY_MARLOWEN},
                           made(pieces.services.analyticsCloud), made(pieces.services.analyticsSession));

@@ -113,7 +113,7 @@ TEST_F(MainTest, OnceTheDisplayRunsALossOfFocusStopsItUntilTheFocusReturns) {
 TEST_F(MainTest, TheStoresOverlayPausesAWindowThatKeepsItsFocus) {
     start("steam");
     host.run(4000ms);
-    main->onDeactivate();
+    main->onOverlayOpened();
     EXPECT_EQ(host.frameRate(), 24);
     EXPECT_FALSE(game.running());
     main->onActivate();

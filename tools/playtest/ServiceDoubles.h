@@ -15,8 +15,11 @@ void installBrowser(engine::Host& host);
 /// its settings.
 void installServiceDoubles(app::Pieces& pieces, app::BuildSettings& settings);
 /// `services saw TEXT...` fails unless a journal line holds the text; `services never TEXT...` the reverse;
-/// the field `serviceCalls` counts the lines. `loot N` adds looted gold to the running match, and the field
-/// `reviewPrompt` tells whether the review prompt shows.
+/// the field `serviceCalls` counts the lines. `services fail` takes every service down from then on (each call
+/// throws, and the journal notes it as "down CALL"); `services retweet` sends the tweet sheet's finished notice
+/// again; `services overlay on|off` opens or closes the store's overlay; `services cloud saves=N gold=G` puts a save
+/// root into the cloud, before boot. `loot N` adds looted gold to the running match, and the field `reviewPrompt` tells
+/// whether the review prompt shows, and `supportView` whether the shop offers a video.
 void addServiceCommands(Driver& driver);
 
 }  // namespace playtest

@@ -20,6 +20,7 @@
 #include "game/model/GameModel.h"
 #include "game/projectiles/Bullet.h"
 #include "game/projectiles/ThrownBullet.h"
+#include "game/services/Steamworks.h"
 #include "game/town/Building.h"
 #include "game/town/CoinPowerup.h"
 #include "game/town/EndlessPit.h"
@@ -40,6 +41,7 @@ namespace game {
 
 namespace {
 
+constexpr int KEY_TAB = 9;
 constexpr int KEY_A = 65, KEY_B = 66, KEY_D = 68, KEY_E = 69, KEY_G = 71, KEY_H = 72, KEY_I = 73, KEY_M = 77,
               KEY_N = 78, KEY_O = 79, KEY_S = 83, KEY_T = 84, KEY_U = 85, KEY_V = 86, KEY_W = 87;
 
@@ -117,8 +119,8 @@ bool isStruck(const Entity& entity) {
 }  // namespace
 
 const std::vector<int>& Debugger::keyCodes() {
-    static const std::vector<int> codes = {KEY_A, KEY_B, KEY_D, KEY_E, KEY_G, KEY_H, KEY_I, KEY_M,
-                                           KEY_N, KEY_O, KEY_S, KEY_T, KEY_U, KEY_V, KEY_W};
+    static const std::vector<int> codes = {KEY_TAB, KEY_A, KEY_B, KEY_D, KEY_E, KEY_G, KEY_H, KEY_I,
+                                           KEY_M,   KEY_N, KEY_O, KEY_S, KEY_T, KEY_U, KEY_V, KEY_W};
     return codes;
 }
 
@@ -156,6 +158,11 @@ void Debugger::keyPressed(int keyCode) {
 }
 
 void Debugger::act(int keyCode, bool shift) {
+    if (keyCode == KEY_TAB) {
+        // The store's overlay; a build without the store's client only logs that it has none.
+        Steamworks::showOverlay();
+        return;
+    }
     if (keyCode == KEY_G) {
         GameModel::setGold(GameModel::gold() + GOLD_GIFT);
         if (Game::game != nullptr) {

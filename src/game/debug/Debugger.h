@@ -1,8 +1,8 @@
 #pragma once
 /// The developer's keys for trying out a match from the keyboard: followers and a crowd of goblins on demand, gold
-/// and notes, a hit on the whole party, invincibility and the sound's mutes, and an overlay that draws the hit boxes
-/// of everything that can be struck. Only a developer build turns it on; the keys then work beside the game's own
-/// bindings of the same keys, in the menus too.
+/// and notes, a hit on the whole party, invincibility, the sound's mutes and the store's overlay, and an overlay that
+/// draws the hit boxes of everything that can be struck. Only a developer build turns it on; the keys then work beside
+/// the game's own bindings of the same keys, in the menus too.
 
 #include <memory>
 #include <vector>
@@ -20,7 +20,7 @@ public:
     Debugger() = delete;
 
     static constexpr int SHIFT = 16;
-    /// The key codes heard, from A to W.
+    /// The key codes heard: Tab, then A to W.
     static const std::vector<int>& keyCodes();
 
     /// The developer setting; off in every build for players.

@@ -45,7 +45,7 @@ void OgresShareScreen::init() {
     _underlay->setName("ogreShareUnderlay");
     addChild(_underlay);
     _layer = engine::make<engine::Sprite>();
-    _picture = hearth::Textures::getImage("ogreShare/ogreShareBg");
+    _picture = hearth::Textures::getImage(TWEET_PICTURE);
     _layer->addChild(_picture);
     _cancel = engine::make<hearth::GpuButton>(hearth::Textures::getTexture("ogreShare/ogreShareCancel"));
     _cancel->setName("ogreShareCancel");
@@ -143,7 +143,7 @@ void OgresShareScreen::stopListening() {
 
 void OgresShareScreen::onTwitter() {
     listenForShares();
-    Social::shareTwitter(TWEET + GameModel::appDownloadLink);
+    Social::shareTwitter(TWEET + GameModel::appDownloadLink, TWEET_PICTURE);
     Analytics::event(Analytics::SOCIABLE, {{"type", "twitter-ogre"}});
 }
 

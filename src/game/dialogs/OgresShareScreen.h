@@ -23,6 +23,8 @@ public:
     static constexpr engine::Ms FADE{1000};
     static constexpr engine::Ms RISE{1000};
     static inline const std::string TWEET = "I just defeated my first Ogre in RIFFWARDEN! Can you? ";
+    /// The picture the tweet carries: the offer's own ogre.
+    static inline const std::string TWEET_PICTURE = "ogreShare/ogreShareBg";
     /// The web address of the picture a post carries, a build setting.
     static inline std::string pictureUrl;
 

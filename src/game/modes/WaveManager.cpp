@@ -13,6 +13,7 @@
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
 #include "game/modes/WaveFile.h"
+#include "game/services/TestFlight.h"
 #include "game/town/TownManager.h"
 #include "game/units/BaseUnit.h"
 #include "hearth/Delay.h"
@@ -140,6 +141,7 @@ void WaveManager::startNextWave(int forcedWave) {
     _state = SENDING;
     setIndex(_currentWaveIndex + 1);
     engine::log("[WaveManager] Starting Wave: {}", _currentWaveIndex);
+    TestFlight::checkpoint("Wave " + std::to_string(_currentWaveIndex));
     _currentWave = _waves[static_cast<std::size_t>(next)];
     if (engine::isSet(_currentWave->forcedGameSpeed)) {
         Game::moveSpeed = _currentWave->forcedGameSpeed;

@@ -4,11 +4,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/services/ServiceGuard.h"
 
 namespace game {
 
 namespace {
 constexpr double MS_PER_MINUTE = 60 * 1000;
+constexpr const char* TAG = "Ads";
 
 /// The fields of a notice, split at "|".
 std::vector<std::string> fieldsOf(const std::string& code) {
@@ -31,7 +33,21 @@ int wholeNumber(const std::string& text) {
 }
 
 std::shared_ptr<IAdNetwork> made(const std::function<std::shared_ptr<IAdNetwork>()>& factory) {
-    return factory ? factory() : nullptr;
+    return factory ? services::answered<std::shared_ptr<IAdNetwork>>(TAG, "Making a network", nullptr, factory)
+                   : nullptr;
+}
+
+/// Whether a network has a video; one that fails has none.
+bool ready(const std::shared_ptr<IAdNetwork>& network) {
+    return network && services::answered(TAG, "Asking for a video", false, [&] { return network->isReady(); });
+}
+
+/// Starts a network with its ids; one that fails is never ready.
+void configured(std::shared_ptr<IAdNetwork>& network, const std::vector<std::string>& settings) {
+    if (!services::guarded(
+            TAG, "Starting a network", [&] { network->configure(settings); }, services::Words::Kept)) {
+        network = nullptr;
+    }
 }
 }  // namespace
 
@@ -48,20 +64,24 @@ void Ads::init(const AdPlatform& platform, const AdNetworkPlugins& plugins, cons
     if (_adColony) {
         _adColony->notice.add(_owner.get(), &Ads::onAdColonyNotice);
         const std::string store = platform.onAmazon ? "amazon" : platform.onIOS ? "apple" : "google";
-        _adColony->configure({"version:" + platform.appVersion + ",store:" + store, appId, zoneId});
-        engine::log("[AD COLONY] Init... OK ({})", appId);
+        configured(_adColony, {"version:" + platform.appVersion + ",store:" + store, appId, zoneId});
+        if (_adColony) {
+            engine::log("[AD COLONY] Init... OK ({})", appId);
+        }
     }
 
     _impact = platform.onIOS || ids.impactGameId.empty() ? nullptr : made(plugins.everyPlay);
     if (_impact) {
         _impact->notice.add(_owner.get(), &Ads::onImpactNotice);
-        _impact->configure({ids.impactGameId, "nativeAllowed"});
+        configured(_impact, {ids.impactGameId, "nativeAllowed"});
     }
 
-    _vungle = ids.vungleIos.empty() && ids.vungleAndroid.empty() ? nullptr : made(plugins.vungle);
+    // The client takes both ids and plays under the one of the running platform.
+    const std::string& vungleId = platform.onIOS ? ids.vungleIos : ids.vungleAndroid;
+    _vungle = vungleId.empty() ? nullptr : made(plugins.vungle);
     if (_vungle) {
         _vungle->notice.add(_owner.get(), &Ads::onVungleNotice);
-        _vungle->configure({ids.vungleIos, ids.vungleAndroid, "1", "true", "29", "0", "autoRotation:false"});
+        configured(_vungle, {ids.vungleIos, ids.vungleAndroid, "1", "true", "29", "0", "autoRotation:false"});
     }
 }
 
@@ -96,7 +116,7 @@ void Ads::onImpactNotice(const std::string& notice) {
 }
 
 bool Ads::isVideoAvailable() {
-    return (_adColony && _adColony->isReady()) || (_impact && _impact->isReady()) || (_vungle && _vungle->isReady());
+    return ready(_adColony) || ready(_impact) || ready(_vungle);
 }
 
 void Ads::showVideo() {
@@ -114,19 +134,19 @@ bool Ads::soundOn() {
 
 bool Ads::showVideoByType(const std::string& type) {
     if (_adColony) {
-        engine::log("[ADS-SHOWVIDEO] AdColony: {}", _adColony->isReady());
+        engine::log("[ADS-SHOWVIDEO] AdColony: {}", ready(_adColony));
     }
-    if (type == VUNGLE && _vungle && _vungle->isReady()) {
-        _vungle->play(soundOn());
-        return true;
+    const auto played = [](const std::shared_ptr<IAdNetwork>& network, bool sound) {
+        return ready(network) && services::guarded(TAG, "Playing a video", [&] { network->play(sound); });
+    };
+    if (type == VUNGLE) {
+        return played(_vungle, soundOn());
     }
-    if (type == AD_COLONY && _adColony && _adColony->isReady()) {
-        _adColony->play(true);
-        return true;
+    if (type == AD_COLONY) {
+        return played(_adColony, true);
     }
-    if (type == EVERYPLAY && _impact && _impact->isReady()) {
-        _impact->play(soundOn());
-        return true;
+    if (type == EVERYPLAY) {
+        return played(_impact, soundOn());
     }
     return false;
 }

@@ -5,10 +5,13 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "game/services/ServiceGuard.h"
 
 namespace game {
 
 namespace {
+
+constexpr const char* TAG = "Analytics";
 
 const std::array<const char*, 12> UNIT_UPGRADES = {"archer", "brawler",  "blackMage",   "healer",
                                                    "wizard", "ninja",    "necromancer", "tank",
@@ -95,16 +98,16 @@ void Analytics::newInstall() {
 
 void Analytics::event(const std::string& name, const AnalyticsProperties& properties) {
     if (_cloud && _reporting) {
-        _cloud->event(name, properties);
+        services::guarded(TAG, "An event", [&] { _cloud->event(name, properties); });
     }
 }
 
 void Analytics::error(const std::string& errorId, const std::string& message) {
     if (_cloud) {
-        _cloud->error(errorId, message);
+        services::guarded(TAG, "An error report", [&] { _cloud->error(errorId, message); });
     }
     if (_session) {
-        _session->error(errorId, message);
+        services::guarded(TAG, "An error report", [&] { _session->error(errorId, message); });
     }
 }
 
@@ -112,10 +115,10 @@ void Analytics::error(const std::exception& caught, const std::string& message) 
     const auto* numbered = dynamic_cast<const std::system_error*>(&caught);
     const std::string id = numbered ? std::to_string(numbered->code().value()) : std::string();
     if (_cloud) {
-        _cloud->error(caught.what(), message);
+        services::guarded(TAG, "An error report", [&] { _cloud->error(caught.what(), message); });
     }
     if (_session) {
-        _session->error(id, message);
+        services::guarded(TAG, "An error report", [&] { _session->error(id, message); });
     }
 }
 
@@ -129,7 +132,7 @@ void Analytics::exiting() {
 
 void Analytics::flurryEvent(const std::string& id, const AnalyticsProperties& parameters) {
     if (_session) {
-        _session->event(id, parameters);
+        services::guarded(TAG, "A session event", [&] { _session->event(id, parameters); });
     }
 }
 

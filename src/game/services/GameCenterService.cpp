@@ -78,8 +78,9 @@ void GameCenterService::signIn() {
     }
     try {
         _client->authenticate();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A refused start is answered by the failure notice, if at all.
+        engine::log("[GameCentreService] Signing in failed: {}", error.what());
     }
 }
 

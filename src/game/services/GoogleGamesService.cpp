@@ -8,6 +8,7 @@
 #include "engine/core/Timers.h"
 #include "game/services/Analytics.h"
 #include "game/services/ScoreMath.h"
+#include "game/services/ServiceGuard.h"
 
 namespace game {
 
@@ -47,12 +48,13 @@ void GoogleGamesService::init() {
 
 void GoogleGamesService::signIn() {
     if (!_signInFailed) {
-        _client->signIn();
+        services::guarded("GoogleGames", "Signing in", [this] { _client->signIn(); });
     }
 }
 
 void GoogleGamesService::restoreImmersiveLater() {
-    engine::after(_owner.get(), IMMERSIVE_DELAY, [this] { _client->restoreImmersive(); });
+    engine::after(_owner.get(), IMMERSIVE_DELAY,
+                  [this] { services::guarded("GoogleGames", "Full screen", [this] { _client->restoreImmersive(); }); });
 }
 
 bool GoogleGamesService::gate() {

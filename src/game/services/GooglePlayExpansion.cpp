@@ -1,8 +1,13 @@
 #include "game/services/GooglePlayExpansion.h"
 
 #include "engine/core/Log.h"
+#include "game/services/ServiceGuard.h"
 
 namespace game {
+
+namespace {
+constexpr const char* TAG = "GooglePlayExpansion";
+}  // namespace
 
 void GooglePlayExpansion::configure(bool supported, std::function<std::shared_ptr<IExpansionFiles>()> plugin,
                                     std::string publicKey, std::function<bool()> isRetina) {
@@ -17,13 +22,17 @@ void GooglePlayExpansion::load(std::function<void()> completeHandler) {
     _completeHandler = std::move(completeHandler);
     _owner = engine::make<engine::Object>();
     _downloadOwner = engine::make<engine::Object>();
-    _files = _plugin ? _plugin() : nullptr;
+    _files = _plugin ? services::answered<std::shared_ptr<IExpansionFiles>>(TAG, "Making the client", nullptr, _plugin)
+                     : nullptr;
     if (!_files) {
         complete();
         return;
     }
     _files->status.add(_owner.get(), &GooglePlayExpansion::onStatus);
-    _files->requestStatus(FILE_VERSION, FILE_VERSION);
+    // A client that cannot answer lets the start-up go on with the standard pictures.
+    if (!services::guarded(TAG, "Asking for the files", [] { _files->requestStatus(FILE_VERSION, FILE_VERSION); })) {
+        complete();
+    }
 }
 
 void GooglePlayExpansion::onStatus(const std::string& status, bool main, bool patch) {
@@ -36,7 +45,8 @@ void GooglePlayExpansion::onStatus(const std::string& status, bool main, bool pa
         complete();
         return;
     }
-    if (!(_isRetina && _isRetina())) {
+    // Without the store's key no download can be checked: the standard pictures serve.
+    if (!(_isRetina && _isRetina()) || _publicKey.empty()) {
         engine::log("[GooglePlayExpansion] Expansions Loading: SKIPPED");
         complete();
         return;
@@ -53,7 +63,10 @@ void GooglePlayExpansion::onStatus(const std::string& status, bool main, bool pa
         _timeout = 0;
     });
     _files->state.add(_downloadOwner.get(), &GooglePlayExpansion::onState);
-    _files->startDownload(_publicKey);
+    if (!services::guarded(
+            TAG, "The download", [] { _files->startDownload(_publicKey); }, services::Words::Kept)) {
+        complete();
+    }
 }
 
 void GooglePlayExpansion::onState(const std::string& state) {
@@ -61,7 +74,10 @@ void GooglePlayExpansion::onState(const std::string& state) {
     if (state == "Completed") {
         _files->progress.removeOwner(_downloadOwner.get());
         _files->state.removeOwner(_downloadOwner.get());
-        _files->requestStatus(FILE_VERSION, FILE_VERSION);
+        if (!services::guarded(TAG, "Asking for the files",
+                               [] { _files->requestStatus(FILE_VERSION, FILE_VERSION); })) {
+            complete();
+        }
     } else if (state == "Failed") {
         engine::log("[GooglePlayExpansion] Failed");
         complete();
@@ -70,7 +86,7 @@ void GooglePlayExpansion::onState(const std::string& state) {
         complete();
     } else if (state == "Paused") {
         engine::log("[GooglePlayExpansion] Paused");
-        _files->resumeDownload();
+        services::guarded(TAG, "Resuming the download", [] { _files->resumeDownload(); });
     }
 }
 

@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "game/services/ServiceGuard.h"
 #include "hearth/device/DeviceUtils.h"
 
 namespace game {
+
+namespace {
+constexpr const char* TAG = "HighScores";
+}  // namespace
 
 void HighScores::init(const std::string& deviceName, std::shared_ptr<IHighScoreService> service,
                       const GooglePlayBoards& googlePlay) {
@@ -29,7 +34,7 @@ void HighScores::init(const std::string& deviceName, std::shared_ptr<IHighScoreS
     _service = std::move(service);
     _relayAttached = false;
     if (_service) {
-        _service->init();
+        services::guarded(TAG, "init", [] { _service->init(); });
     }
 }
 
@@ -39,7 +44,11 @@ void HighScores::init(const ScoreServicePlugins& plugins, const GooglePlayBoards
 
 std::shared_ptr<IHighScoreService> HighScores::chooseService(const ScoreServicePlugins& plugins) {
     using hearth::DeviceUtils;
-    const auto made = [](const auto& factory) { return factory ? factory() : nullptr; };
+    const auto made = [](const auto& factory) {
+        return factory
+                   ? services::answered<std::shared_ptr<IHighScoreService>>(TAG, "Making the service", nullptr, factory)
+                   : nullptr;
+    };
     if (DeviceUtils::onIOS()) {
         return made(plugins.gameCenter);
     }
@@ -58,26 +67,26 @@ std::shared_ptr<IHighScoreService> HighScores::chooseService(const ScoreServiceP
 void HighScores::postScore(double score, const std::string& category, bool isTime) {
     if (_service) {
         engine::log("***** [HighScores] SCORE: {} ({})", score, category);
-        _service->postScore(score, category, isTime);
+        services::guarded(TAG, "postScore", [&] { _service->postScore(score, category, isTime); });
     }
 }
 
 void HighScores::postAchievement(const std::string& id, double percentage) {
     if (_service) {
         engine::log("***** [HighScores] ACHIEVEMENT: {} ({}%)", id, percentage);
-        _service->postAchievement(id, percentage);
+        services::guarded(TAG, "postAchievement", [&] { _service->postAchievement(id, percentage); });
     }
 }
 
 void HighScores::getScores(const std::string& category, bool allTime) {
     if (_service) {
-        _service->showLeaderboard(category, allTime);
+        services::guarded(TAG, "showLeaderboard", [&] { _service->showLeaderboard(category, allTime); });
     }
 }
 
 void HighScores::showAchievements() {
     if (_service) {
-        _service->showAchievements();
+        services::guarded(TAG, "showAchievements", [] { _service->showAchievements(); });
     }
 }
 
@@ -85,7 +94,7 @@ void HighScores::loadFriendsScores(const std::string& category) {
     if (!_service) {
         return;
     }
-    _service->loadFriendsScores(category);
+    services::guarded(TAG, "loadFriendsScores", [&] { _service->loadFriendsScores(category); });
     if (!_relayAttached) {
         _relayAttached = true;
         _service->friendsScoresLoaded.add(engine::application(), [](std::vector<HighscoreData> scores) {
@@ -96,7 +105,7 @@ void HighScores::loadFriendsScores(const std::string& category) {
 
 void HighScores::resetAchievements() {
     if (_service) {
-        _service->resetAchievements();
+        services::guarded(TAG, "resetAchievements", [] { _service->resetAchievements(); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/ICloud.h"
 
 #include "engine/core/Log.h"
+#include "game/services/ServiceGuard.h"
 
 namespace game {
 
@@ -41,13 +42,15 @@ ICloudStore* ICloud::instance() {
 
 void ICloud::setString(const std::string& key, const std::string& value) {
     if (ICloudStore* store = instance()) {
-        store->setString(key, value);
+        services::guarded("iCloud", "Writing " + key, [&] { store->setString(key, value); });
     }
 }
 
 std::optional<std::string> ICloud::getString(const std::string& key) {
     if (ICloudStore* store = instance()) {
-        return store->getString(key);
+        // A store that cannot be read holds nothing: the local saves stay in use.
+        return services::answered<std::optional<std::string>>("iCloud", "Reading " + key, std::nullopt,
+                                                              [&] { return store->getString(key); });
     }
     return std::nullopt;
 }

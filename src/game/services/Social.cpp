@@ -6,8 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Timers.h"
+#include "game/services/ServiceGuard.h"
 
 namespace game {
+
+namespace {
+constexpr const char* TAG = "Share";
+}  // namespace
 
 void Social::init(std::shared_ptr<ISharingPlugin> plugin, const std::string& facebookAppId,
                   std::function<void(const std::string&)> openUrl) {
@@ -21,8 +26,10 @@ void Social::init(std::shared_ptr<ISharingPlugin> plugin, const std::string& fac
     if (!_client) {
         return;
     }
-    if (_facebook) {
-        _client->initFacebook(facebookAppId);
+    if (_facebook &&
+        !services::guarded(
+            TAG, "Facebook's start", [&] { _client->initFacebook(facebookAppId); }, services::Words::Kept)) {
+        _facebook = false;
     }
     const engine::Object* owner = _owner.get();
     _client->tweetFinished.add(owner, [] {
@@ -54,7 +61,8 @@ void Social::init(std::shared_ptr<ISharingPlugin> plugin, const std::string& fac
 }
 
 bool Social::isTwitterAvailable() {
-    return _client && _client->isTweetSheetAvailable();
+    return _client && services::answered(TAG, "Asking for the tweet sheet", false,
+                                         [] { return _client->isTweetSheetAvailable(); });
 }
 
 std::string Social::tweetPage(const std::string& message) {
@@ -96,26 +104,26 @@ void Social::shareFacebook(const std::string& linkUrl, const std::string& imageU
     if (!_client || !_facebook) {
         return;
     }
-    if (!_client->isFacebookLoggedIn()) {
+    if (!services::answered(TAG, "Asking for Facebook's login", false, [] { return _client->isFacebookLoggedIn(); })) {
         _queuedFacebook = std::pair{linkUrl, imageUrl};
-        _client->loginFacebook({"user_photos", "publish_actions"});
+        services::guarded(TAG, "Facebook's login", [] { _client->loginFacebook({"user_photos", "publish_actions"}); });
         return;
     }
-    _client->openFeedDialog(linkUrl, imageUrl);
+    services::guarded(TAG, "Facebook's feed dialog", [&] { _client->openFeedDialog(linkUrl, imageUrl); });
     restoreImmersiveLater();
 }
 
 void Social::shareGeneric(const std::string& title, const std::string& message) {
     engine::log("[Share] Sharing: {} {}", title, message);
     if (_client) {
-        _client->openShareSheet(title, message);
+        services::guarded(TAG, "The share sheet", [&] { _client->openShareSheet(title, message); });
     }
 }
 
 void Social::restoreImmersiveLater() {
     engine::after(_owner.get(), IMMERSIVE_DELAY, [] {
         if (_client) {
-            _client->restoreImmersive();
+            services::guarded(TAG, "Full screen", [] { _client->restoreImmersive(); });
         }
     });
 }

@@ -22,7 +22,8 @@ public:
     virtual ~ISharingPlugin() = default;
     virtual void initFacebook(const std::string& appId) = 0;
     virtual bool isTweetSheetAvailable() = 0;
-    /// May throw; that counts as not opened.
+    /// `image` names the picture the tweet carries, by its name in the game's atlases; empty for none. May throw;
+    /// that counts as not opened.
     virtual void openTweetSheet(const std::string& message, const std::string& image) = 0;
     virtual bool isFacebookLoggedIn() = 0;
     virtual void loginFacebook(const std::vector<std::string>& permissions) = 0;

@@ -67,10 +67,8 @@ void SteamScoreService::postAchievement(const std::string& id, double percentage
     if (!(percent >= 100)) {
         return;
     }
-    _client->setAchievement(id);
-    engine::log("[SteamScores] postAchievement({})", id);
-    _client->storeStats();
-    engine::log("[SteamScores] storeStats");
+    engine::log("[SteamScores] postAchievement({}): {}", id, _client->setAchievement(id));
+    engine::log("[SteamScores] storeStats: {}", _client->storeStats());
 }
 
 void SteamScoreService::resetAchievements() {

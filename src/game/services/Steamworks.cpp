@@ -5,11 +5,13 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "game/services/ServiceGuard.h"
 
 namespace game {
 
 namespace {
 constexpr const char* OVERLAY_DIALOG = "FOO";
+constexpr const char* TAG = "Steamworks";
 
 struct State {
     std::shared_ptr<ISteamService> service;
@@ -89,7 +91,8 @@ void onLeaderboardFound(ISteamService& service, int result) {
 bool Steamworks::init(engine::Stage& stage, const std::function<std::shared_ptr<ISteamService>()>& plugin) {
     State& s = state();
     reset();
-    s.service = plugin ? plugin() : nullptr;
+    s.service = plugin ? services::answered<std::shared_ptr<ISteamService>>(TAG, "Making the client", nullptr, plugin)
+                       : nullptr;
     s.opened = std::make_unique<engine::Signal<>>();
     s.closed = std::make_unique<engine::Signal<>>();
     s.owner = engine::make<engine::Object>();
@@ -98,7 +101,7 @@ bool Steamworks::init(engine::Stage& stage, const std::function<std::shared_ptr<
         return false;
     }
     s.service->response.add(s.owner.get(), &Steamworks::onResponse);
-    s.service->keepRedrawing(stage);
+    services::guarded(TAG, "Keeping the stage drawn", [&] { s.service->keepRedrawing(stage); });
     try {
         if (!s.service->start()) {
             engine::log("STEAMWORKS API is NOT available");
@@ -126,7 +129,7 @@ void Steamworks::showOverlay() {
         return;
     }
     engine::log("[Steamworks] Activate overlay... {} ", OVERLAY_DIALOG);
-    s.service->activateOverlay(OVERLAY_DIALOG);
+    services::guarded(TAG, "The overlay", [&s] { s.service->activateOverlay(OVERLAY_DIALOG); });
 }
 
 void Steamworks::exit() {
@@ -135,7 +138,7 @@ void Steamworks::exit() {
         return;
     }
     engine::log("Exiting application, cleaning up");
-    s.service->dispose();
+    services::guarded(TAG, "Letting the client go", [&s] { s.service->dispose(); });
 }
 
 void Steamworks::reset() {
@@ -166,6 +169,11 @@ bool Steamworks::started() {
 }
 
 void Steamworks::onResponse(SteamResponse kind, int result, const std::map<std::string, std::any>& data) {
+    // An answer that the client cannot explain further stops where it stands; the game goes on.
+    services::guarded(TAG, "Reading an answer", [&] { logResponse(kind, result, data); });
+}
+
+void Steamworks::logResponse(SteamResponse kind, int result, const std::map<std::string, std::any>& data) {
     State& s = state();
     engine::log("[SteamWorks] Response... ");
     switch (kind) {

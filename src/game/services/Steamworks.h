@@ -48,8 +48,9 @@ public:
     virtual std::string userId() = 0;
     virtual std::uint32_t appId() = 0;
     virtual void requestStats() = 0;
-    virtual void setAchievement(const std::string& name) = 0;
-    virtual void storeStats() = 0;
+    /// Each answers whether the client took the request.
+    virtual bool setAchievement(const std::string& name) = 0;
+    virtual bool storeStats() = 0;
     virtual void resetAllStats(bool achievementsToo) = 0;
     virtual bool findLeaderboard(const std::string& name) = 0;
     /// The handle of the board the last find answered with.
@@ -90,6 +91,9 @@ public:
 
     /// Writes one answer of the client to the log and passes overlay notices on.
     static void onResponse(SteamResponse kind, int result, const std::map<std::string, std::any>& data);
+
+private:
+    static void logResponse(SteamResponse kind, int result, const std::map<std::string, std::any>& data);
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "game/debug/Debugger.h"
 #include "game/model/EnemyTypes.h"
 #include "game/model/FollowerTypes.h"
+#include "game/services/PlatformDoubles.h"
+#include "game/services/Steamworks.h"
 #include "game/town/Building.h"
 #include "game/town/CoinPowerup.h"
 #include "game/town/Ground.h"
@@ -18,6 +20,7 @@
 namespace game::test {
 
 namespace {
+constexpr int KEY_TAB = 9;
 constexpr int KEY_A = 65, KEY_B = 66, KEY_G = 71, KEY_H = 72, KEY_I = 73, KEY_M = 77, KEY_N = 78, KEY_U = 85,
               KEY_W = 87, KEY_Z = 90;
 }  // namespace
@@ -141,6 +144,16 @@ TEST_F(DebuggerTest, MTakesTheMusicAndTheEffectsInTurn) {
     press(KEY_M);
     EXPECT_FALSE(Sounds::musicGroup().mute());
     EXPECT_TRUE(Sounds::fxGroup().mute());
+}
+
+TEST_F(DebuggerTest, TabOpensTheStoresOverlayWhereTheBuildHasTheClient) {
+    press(KEY_TAB);  // no client: only the log hears of it
+    auto steam = std::make_shared<RecordingSteam>();
+    const auto stage = engine::make<engine::Stage>(100, 100);
+    Steamworks::init(*stage, [steam] { return steam; });
+    press(KEY_TAB);
+    EXPECT_EQ(steam->calls, (std::vector<std::string>{"overlay FOO"}));
+    Steamworks::reset();
 }
 
 TEST_F(DebuggerTest, KeysWithoutAnActionChangeNothing) {

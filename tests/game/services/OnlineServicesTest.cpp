@@ -116,6 +116,27 @@ TEST_F(OnlineServicesTest, AnAdvertNetworkWithoutIdsIsNeverMade) {
     EXPECT_FALSE(Ads::isVideoAvailable());
 }
 
+TEST_F(OnlineServicesTest, AFailingNetworkIsNeverReadyAndVungleNeedsThePlatformsOwnId) {
+    adColony->fails = true;  // refuses its start
+    vungle->ready = true;
+    AdNetworkPlugins plugins;
+    plugins.adColony = [this] { return adColony; };
+    plugins.vungle = [this] { return vungle; };
+    AdPlatform android;
+    Ads::init(android, plugins, {"app-a", "zone-a", "", "", "vungle-i", "", ""});
+    EXPECT_FALSE(Ads::isVideoAvailable());
+    EXPECT_TRUE(vungle->calls.empty());
+
+    AdPlatform iOS;
+    iOS.onIOS = true;
+    Ads::init(iOS, plugins, {"", "", "", "", "vungle-i", "", ""});
+    EXPECT_TRUE(Ads::isVideoAvailable());
+    vungle->fails = true;  // gone since its start
+    EXPECT_FALSE(Ads::isVideoAvailable());
+    EXPECT_NO_THROW(Ads::showVideo());
+    EXPECT_TRUE(Ads::checkTimeout());
+}
+
 TEST_F(OnlineServicesTest, ATweetCompletesOnceUnlessCancelledAndTheWebPageCompletesAtOnce) {
     auto sharing = std::make_shared<RecordingSharing>();
     std::vector<std::string> opened;
@@ -234,6 +255,16 @@ TEST_F(OnlineServicesTest, ExpansionFilesCompleteOnceWhateverComesFirst) {
     files->status.dispatch("none", false, false);
     wait(engine::Ms{6000});
     files->status.dispatch("ok", true, false);
+    EXPECT_EQ(completed, 1);
+
+    // Without the store's key nothing is downloaded.
+    files->calls.clear();
+    completed = 0;
+    GooglePlayExpansion::configure(
+        true, [files] { return files; }, "", [] { return true; });
+    GooglePlayExpansion::load([&completed] { ++completed; });
+    files->status.dispatch("none", false, false);
+    EXPECT_EQ(files->calls, (Calls{"status"}));
     EXPECT_EQ(completed, 1);
     GooglePlayExpansion::configure(false, nullptr, "", nullptr);
 }

@@ -99,9 +99,14 @@ public:
     bool ready = false;
 
     void configure(const std::vector<std::string>& settings) override {
-        calls.push_back(fmt::format("{} configure {}", name, fmt::join(settings, ";")));
+        record(fmt::format("{} configure {}", name, fmt::join(settings, ";")));
     }
-    bool isReady() override { return ready; }
+    bool isReady() override {
+        if (fails) {
+            throw std::runtime_error("the network is gone");
+        }
+        return ready;
+    }
     void play(bool soundOn) override { record(fmt::format("{} play{}", name, soundOn ? "" : " muted")); }
 };
 
@@ -132,8 +137,14 @@ public:
     std::string userId() override { return "player"; }
     std::uint32_t appId() override { return 1; }
     void requestStats() override {}
-    void setAchievement(const std::string& name) override { record("set " + name); }
-    void storeStats() override { record("store"); }
+    bool setAchievement(const std::string& name) override {
+        record("set " + name);
+        return true;
+    }
+    bool storeStats() override {
+        record("store");
+        return true;
+    }
     void resetAllStats(bool achievementsToo) override { record(fmt::format("reset {}", achievementsToo)); }
     bool findLeaderboard(const std::string& name) override {
         record("find " + name);

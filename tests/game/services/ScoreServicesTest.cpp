@@ -163,6 +163,8 @@ TEST_F(ScoreServicesTest, SteamUploadsToTheBoardsHandleAndSetsOnlyEarnedAchievem
     service.loadFriendsScores("endless");
     EXPECT_EQ(platform->calls, (Calls{"upload h-survival 1 184", "store", "set loot", "store", "set insane", "store",
                                       "page https://example.org/achievements"}));
+    EXPECT_TRUE(logged_("[SteamScores] postAchievement(loot): true"));
+    EXPECT_TRUE(logged_("[SteamScores] storeStats: true"));
 }
 
 TEST_F(ScoreServicesTest, AFailingPlatformCostsTheGameNothing) {

@@ -29,8 +29,8 @@ public:
     std::string userId() override { return "76561"; }
     std::uint32_t appId() override { return 480; }
     void requestStats() override {}
-    void setAchievement(const std::string&) override {}
-    void storeStats() override {}
+    bool setAchievement(const std::string&) override { return true; }
+    bool storeStats() override { return true; }
     void resetAllStats(bool) override {}
     bool findLeaderboard(const std::string&) override { return ++finds > 0; }
     std::string findLeaderboardResult() override { return board; }
