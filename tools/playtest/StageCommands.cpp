@@ -1,6 +1,7 @@
 #include "StageCommands.h"
 
 #include <charconv>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,19 @@ engine::DisplayObject& findControl(engine::Stage& stage, const std::string& word
     return control;
 }
 
-void controls(engine::DisplayObject& object, engine::Stage& stage, const IsControl& isControl, nlohmann::json& names) {
-    if (isControl(object) && !object.name().empty() && reachable(stage, object)) {
-        names.push_back(object.name());
+/// The names that `click` reaches, in the order drawn: "NAME#2" where an earlier object of the same name is hidden
+/// or covered, since `click NAME` would look for that one.
+void controls(engine::DisplayObject& object, engine::Stage& stage, const IsControl& isControl, nlohmann::json& names,
+              std::map<std::string, int>& seen) {
+    if (!object.name().empty()) {
+        const int index = ++seen[object.name()];
+        if (isControl(object) && reachable(stage, object)) {
+            names.push_back(index == 1 ? object.name() : object.name() + "#" + std::to_string(index));
+        }
     }
     if (auto* container = dynamic_cast<engine::DisplayObjectContainer*>(&object)) {
         for (const auto& child : container->children()) {
-            controls(*child, stage, isControl, names);
+            controls(*child, stage, isControl, names, seen);
         }
     }
 }
@@ -97,7 +104,8 @@ void addStageCommands(Driver& driver, engine::StageApp& app, IsControl isControl
     });
     registry.addField("controls", [&app, isControl] {
         nlohmann::json names = nlohmann::json::array();
-        controls(app.stage(), app.stage(), isControl, names);
+        std::map<std::string, int> seen;
+        controls(app.stage(), app.stage(), isControl, names, seen);
         return names;
     });
     registry.addField("drawCalls", [&app] { return app.drawCalls(); });

@@ -16,6 +16,7 @@
 #include "GameCommands.h"
 #include "HeroCommands.h"
 #include "MatchCommands.h"
+#include "Monkey.h"
 #include "Options.h"
 #include "PartyCommands.h"
 #include "ServiceDoubles.h"
@@ -93,6 +94,7 @@ int play(const playtest::Options& options) {
         playtest::Driver driver(host, app);
         scene->addFields(driver.registry());
         playtest::addStageCommands(driver, app);
+        playtest::addMonkeyCommands(driver, options.seed);
         return runScript(options, driver);
     }
 
@@ -151,6 +153,7 @@ int play(const playtest::Options& options) {
     playtest::addTownsfolkCommands(driver);
     playtest::addSurvivalCommands(driver);
     playtest::addServiceCommands(driver);
+    playtest::addMonkeyCommands(driver, options.seed);
     const int status = runScript(options, driver);
     main->destroy();
     return status;
