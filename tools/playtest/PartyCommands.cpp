@@ -226,6 +226,13 @@ void addPartyCommands(Driver& driver) {
                 return shot != nullptr && kindOf(shot->owner.get()) == kind;
             });
         });
+        // Those of its shots that pass through whoever they strike.
+        registry.addField("piercing." + kind, [kind] {
+            return countInMatch([&kind](const game::Entity& entity) {
+                const auto* shot = dynamic_cast<const game::Bullet*>(&entity);
+                return shot != nullptr && shot->passThroughEnemies && kindOf(shot->owner.get()) == kind;
+            });
+        });
     }
     registry.addField("healing", [] {
         return countInMatch([](const game::Entity& entity) {
