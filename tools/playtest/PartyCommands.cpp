@@ -247,6 +247,22 @@ void addPartyCommands(Driver& driver) {
                    unit->state->isCurrent(game::stateClass<game::FollowerGuardState>());
         });
     });
+    // The kinds on guard, in the order they were posted: "blackMage,archer" in a fully upgraded town.
+    registry.addField("guardKinds", []() -> nlohmann::json {
+        const game::RiffwardenGame* match = game::RiffwardenGame::current();
+        if (match == nullptr) {
+            return nullptr;
+        }
+        std::string kinds;
+        for (const auto& entity : match->entities()) {
+            const auto* unit = dynamic_cast<const game::BaseUnit*>(entity.get());
+            if (unit != nullptr && !unit->isDestroyed() && unit->state &&
+                unit->state->isCurrent(game::stateClass<game::FollowerGuardState>())) {
+                kinds += (kinds.empty() ? "" : ",") + kindOf(unit);
+            }
+        }
+        return kinds;
+    });
     registry.addField("craters", [] {
         return countInMatch([](const game::Entity& entity) {
             return dynamic_cast<const game::GroundSmashEffect*>(&entity) != nullptr;
