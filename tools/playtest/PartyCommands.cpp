@@ -226,6 +226,13 @@ void addPartyCommands(Driver& driver) {
                 return shot != nullptr && kindOf(shot->owner.get()) == kind;
             });
         });
+        // Those of its shots that pass through whoever they strike.
+        registry.addField("piercing." + kind, [kind] {
+            return countInMatch([&kind](const game::Entity& entity) {
+                const auto* shot = dynamic_cast<const game::Bullet*>(&entity);
+                return shot != nullptr && shot->passThroughEnemies && kindOf(shot->owner.get()) == kind;
+            });
+        });
     }
     registry.addField("healing", [] {
         return countInMatch([](const game::Entity& entity) {
@@ -239,6 +246,22 @@ void addPartyCommands(Driver& driver) {
             return unit != nullptr && unit->state &&
                    unit->state->isCurrent(game::stateClass<game::FollowerGuardState>());
         });
+    });
+    // The kinds on guard, in the order they were posted: "blackMage,archer" in a fully upgraded town.
+    registry.addField("guardKinds", []() -> nlohmann::json {
+        const game::RiffwardenGame* match = game::RiffwardenGame::current();
+        if (match == nullptr) {
+            return nullptr;
+        }
+        std::string kinds;
+        for (const auto& entity : match->entities()) {
+            const auto* unit = dynamic_cast<const game::BaseUnit*>(entity.get());
+            if (unit != nullptr && !unit->isDestroyed() && unit->state &&
+                unit->state->isCurrent(game::stateClass<game::FollowerGuardState>())) {
+                kinds += (kinds.empty() ? "" : ",") + kindOf(unit);
+            }
+        }
+        return kinds;
     });
     registry.addField("craters", [] {
         return countInMatch([](const game::Entity& entity) {
