@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "Devices.h"
 #include "Driver.h"
@@ -247,6 +248,14 @@ void addShopFields(Registry& registry) {
         }
         return screen->shopView()->keeperAsleep() ? "asleep" : "awake";
     });
+    // The keeper's hand and skull candle on show, his clip's and the loose stand-ins together.
+    for (const auto& [field, piece] : {std::pair{"keeperHands", "hand_desk"}, std::pair{"keeperCandles", "skull"}}) {
+        registry.addField(field, [piece]() -> nlohmann::json {
+            auto* screen = shop();
+            return screen != nullptr ? nlohmann::json(screen->shopView()->shownOnCounter(piece))
+                                     : nlohmann::json(nullptr);
+        });
+    }
     registry.addField("card", []() -> nlohmann::json {
         auto* screen = shop();
         const screens::ShopCard* card = screen != nullptr ? screen->shopView()->selectedCard() : nullptr;
