@@ -1,7 +1,9 @@
 #include "screens/shop/cards/ShopCard.h"
 
 #include <chrono>
+#include <functional>
 
+#include "engine/display/text/TextField.h"
 #include "game/model/UnitProps.h"
 #include "screens/shop/ShopCardsFixture.h"
 #include "screens/shop/cards/ShopCardHeroStats.h"
@@ -118,6 +120,26 @@ TEST_F(ShopCardFaceTest, UnitCellsMultiplyTheAttackOfKindsThatStrikeMoreThanOnce
     EXPECT_EQ(stats->cells()[2].current, "7.5");
     EXPECT_EQ(stats->cells()[2].next, "9");
     EXPECT_EQ(stats->cells()[0].next, "45");
+
+    // The longest range word keeps to one line in its cell, also in a narrow panel as on a phone.
+    auto narrow = engine::make<ShopCardStats>();
+    narrow->setSize(300, 100);
+    auto medium = unit("healer", 1, 6);
+    medium.rangeText = "Medium";
+    narrow->updateData(medium, medium);
+    engine::TextField* range = nullptr;
+    std::function<void(const engine::DisplayObjectContainer&)> find = [&](const engine::DisplayObjectContainer& in) {
+        for (const auto& child : in.children()) {
+            if (auto* text = dynamic_cast<engine::TextField*>(child.get()); text && text->text() == "MEDIUM") {
+                range = text;
+            } else if (auto* inner = dynamic_cast<engine::DisplayObjectContainer*>(child.get())) {
+                find(*inner);
+            }
+        }
+    };
+    find(*narrow);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->lineCount(), 1);
 }
 
 TEST_F(ShopCardFaceTest, BuffsReadAsWholePercentagesCutTowardZero) {
