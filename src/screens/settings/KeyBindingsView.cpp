@@ -187,10 +187,10 @@ struct SheetLayout {
 };
 
 // The drawn sheet's rows lie where the picture's do.
-constexpr SheetLayout SHEET = {1400, 900, {66, 706}, 156, 100, 628, 116, 44, 533};
+constexpr SheetLayout SHEET = {1400, 900, {66, 706}, 156, 100, 628, 116, 44, 519};
 constexpr double SHEET_LABEL_SIZE = 36;
 constexpr double KEY_CAP_WIDTH = 150;
-constexpr double KEY_TEXT_WIDTH = 126;  // inside the cap's rim, so that a long key name keeps clear of it
+constexpr double KEY_TEXT_WIDTH = 120;  // inside the cap's light face, so that a long key name keeps clear of its rim
 constexpr double PLATE_INSET = 10;
 
 std::shared_ptr<engine::Texture> optionalPicture(const char* name) {
