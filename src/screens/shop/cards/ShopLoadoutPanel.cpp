@@ -76,6 +76,7 @@ void ShopLoadoutPanel::init() {
     // A dark rim keeps the green of a full party readable on the wooden cap.
     _counter->setFilter(std::make_shared<engine::GlowFilter>(0x000000, 1, COUNTER_RIM_BLUR, COUNTER_RIM_STRENGTH));
     addChild(_counter);
+    _rollOver = engine::make<hearth::RollOverHandler>();
     _selected.assign(PARTY_SIZE, nullptr);
     for (int i = 0; i < PARTY_SIZE; ++i) {
         makeSlot();
@@ -98,6 +99,9 @@ void ShopLoadoutPanel::init() {
 void ShopLoadoutPanel::destroy() {
     loadoutSelected.removeAll();
     focusOrderChanged.removeAll();
+    if (_rollOver) {
+        _rollOver->destroy();
+    }
     for (const auto& slot : _slots) {
         slot->removeClicked.removeOwner(this);
     }
@@ -140,6 +144,7 @@ void ShopLoadoutPanel::refreshFocusOrder() {
     for (const auto& thumb : _thumbList) {
         order.push_back(thumb);
     }
+    _rollOver->setTargets(hearth::RollOverTargets(order.begin(), order.end()));
     setFocusOrder(std::move(order));
 }
 
