@@ -935,7 +935,7 @@ void ShopScreenView::openCard(const std::shared_ptr<ShopCard>& card) {
     const double scale = height * share / cardHeight;
     const double scaledWidth = card->cardWidth() * scale;
     const double scaledHeight = cardHeight * scale;
-    const double x = width * (tablet && !square ? CARD_RIGHT_TABLET : CARD_RIGHT) - scaledWidth;
+    const double x = width * (tablet ? CARD_RIGHT_TABLET : CARD_RIGHT) - scaledWidth;
     const double y = square ? height / 2 - CARD_TOP_SQUARE * scaledHeight : (height - scaledHeight) / 2;
     engine::tweens().to(this, CARD_GROW, {{scaleOf(*card), scale}, {xOf(*card), x}, {yOf(*card), y}},
                         {.ease = engine::Ease::BackOut, .onComplete = [this] { _inTransition = false; }});
