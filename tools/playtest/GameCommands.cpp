@@ -187,6 +187,12 @@ nlohmann::json titleOverlay() {
     return "scene";
 }
 
+/// The title scene while it stands, else null.
+const screens::TitleScreenView* titleScene() {
+    const auto* title = dynamic_cast<screens::TitleScreen*>(hearth::ViewManager::currentView().get());
+    return title != nullptr ? title->titleScreen().get() : nullptr;
+}
+
 /// The three save slots: "normal", "insane" or null for an empty one.
 nlohmann::json slots() {
     const auto& root = game::GameModel::gameSaves;
@@ -256,6 +262,19 @@ void addShopFields(Registry& registry) {
                                      : nlohmann::json(nullptr);
         });
     }
+    // The bard's mouth on the title ("mad", "scared" or "none") and whether its golem has been found.
+    registry.addField("titleMouth", []() -> nlohmann::json {
+        const auto* scene = titleScene();
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        return scene->mouthScared().visible() ? "scared" : scene->mouthMad().visible() ? "mad" : "none";
+    });
+    registry.addField("titleGolem", []() -> nlohmann::json {
+        const auto* scene = titleScene();
+        return scene != nullptr ? nlohmann::json(scene->golemParticlesEnabled() ? "found" : "hidden")
+                                : nlohmann::json(nullptr);
+    });
     registry.addField("card", []() -> nlohmann::json {
         auto* screen = shop();
         const screens::ShopCard* card = screen != nullptr ? screen->shopView()->selectedCard() : nullptr;
