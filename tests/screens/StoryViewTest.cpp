@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string_view>
 
+#include "engine/audio/SoundMaster.h"
+#include "engine/core/Log.h"
+#include "engine/io/TempFolder.h"
+#include "game/core/Sounds.h"
 #include "screens/MenuFixture.h"
 #include "screens/story/StorySlides.h"
 
@@ -114,6 +120,37 @@ TEST(StorySlideTest, ASlideTornDownBeforeItsTimeNeverCompletes) {
     slide->killAll();
     host.run(engine::Ms{500});
     EXPECT_FALSE(completed);
+}
+
+// Skipping the story under the knock at the door still lets the door be knocked on: the scratch, the knock and
+// the pause of the morning music ring on through the fade to black.
+TEST(StorySlideTest, TheSecondSlidesSoundsRingOnWhenTheStoryIsSkippedUnderThem) {
+    engine::TestHost host;
+    engine::setLogSink([](std::string_view) {});  // the catalogue's files that the folder lacks
+    engine::test::TempFolder folder;
+    for (const char* name : {"Morning.mp3", "RecordScratch.mp3", "KnockKnock.mp3"}) {
+        std::filesystem::copy_file(std::filesystem::path(GAME_APP_DIR) / "assets" / "sounds" / name, folder / name);
+    }
+    game::Sounds::clear();
+    game::Sounds::setFolder(folder.path());
+    game::Sounds::preloadAll();
+    engine::soundMaster().waitForLoads();
+    game::Sounds::playMusic(game::Sounds::STORY_MORNING);
+
+    auto slide = engine::make<StorySlide2>();
+    slide->setSize(1280, 648);
+    slide->transitionIn();
+    host.run(engine::Ms{200});
+    slide->killAll();
+    slide->destroy();
+    host.run(engine::Ms{450});
+    EXPECT_TRUE(game::Sounds::getSound(game::Sounds::STORY_RECORD_SCRATCH)->isPlaying());
+    host.run(engine::Ms{500});
+    EXPECT_TRUE(game::Sounds::getSound(game::Sounds::STORY_KNOCK_KNOCK)->isPlaying());
+    EXPECT_TRUE(game::Sounds::getSound(game::Sounds::STORY_MORNING)->isPaused());
+
+    game::Sounds::clear();
+    engine::setLogSink(nullptr);
 }
 
 }  // namespace

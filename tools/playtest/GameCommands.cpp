@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "Devices.h"
 #include "Driver.h"
@@ -186,6 +187,12 @@ nlohmann::json titleOverlay() {
     return "scene";
 }
 
+/// The title scene while it stands, else null.
+const screens::TitleScreenView* titleScene() {
+    const auto* title = dynamic_cast<screens::TitleScreen*>(hearth::ViewManager::currentView().get());
+    return title != nullptr ? title->titleScreen().get() : nullptr;
+}
+
 /// The three save slots: "normal", "insane" or null for an empty one.
 nlohmann::json slots() {
     const auto& root = game::GameModel::gameSaves;
@@ -246,6 +253,27 @@ void addShopFields(Registry& registry) {
             return nullptr;
         }
         return screen->shopView()->keeperAsleep() ? "asleep" : "awake";
+    });
+    // The keeper's hand and skull candle on show, his clip's and the loose stand-ins together.
+    for (const auto& [field, piece] : {std::pair{"keeperHands", "hand_desk"}, std::pair{"keeperCandles", "skull"}}) {
+        registry.addField(field, [piece]() -> nlohmann::json {
+            auto* screen = shop();
+            return screen != nullptr ? nlohmann::json(screen->shopView()->shownOnCounter(piece))
+                                     : nlohmann::json(nullptr);
+        });
+    }
+    // The bard's mouth on the title ("mad", "scared" or "none") and whether its golem has been found.
+    registry.addField("titleMouth", []() -> nlohmann::json {
+        const auto* scene = titleScene();
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        return scene->mouthScared().visible() ? "scared" : scene->mouthMad().visible() ? "mad" : "none";
+    });
+    registry.addField("titleGolem", []() -> nlohmann::json {
+        const auto* scene = titleScene();
+        return scene != nullptr ? nlohmann::json(scene->golemParticlesEnabled() ? "found" : "hidden")
+                                : nlohmann::json(nullptr);
     });
     registry.addField("card", []() -> nlohmann::json {
         auto* screen = shop();

@@ -187,9 +187,10 @@ struct SheetLayout {
 };
 
 // The drawn sheet's rows lie where the picture's do.
-constexpr SheetLayout SHEET = {1400, 900, {66, 706}, 156, 100, 628, 116, 44, 533};
+constexpr SheetLayout SHEET = {1400, 900, {66, 706}, 156, 100, 628, 116, 44, 519};
 constexpr double SHEET_LABEL_SIZE = 36;
 constexpr double KEY_CAP_WIDTH = 150;
+constexpr double KEY_TEXT_WIDTH = 120;  // inside the cap's light face, so that a long key name keeps clear of its rim
 constexpr double PLATE_INSET = 10;
 
 std::shared_ptr<engine::Texture> optionalPicture(const char* name) {
@@ -241,12 +242,12 @@ void KeyBindingsView::buildSheet() {
                                                       engine::VAlign::Center);
         row.bindingText->setBoxSize(labelWidth, SHEET.rowHeight);
         row.bindingText->setPosition(SHEET.labelX, 0);
-        row.keyText = hearth::GpuText::getRegular(KEY_CAP_WIDTH, SHEET_LABEL_SIZE, _rowPicture ? ink : KEY_COLOR,
+        row.keyText = hearth::GpuText::getRegular(KEY_TEXT_WIDTH, SHEET_LABEL_SIZE, _rowPicture ? ink : KEY_COLOR,
                                                   engine::HAlign::Center, engine::VAlign::Center);
         row.keyText->setWordWrap(false);
         row.keyText->setShrinkToFit(true);
-        row.keyText->setBoxSize(KEY_CAP_WIDTH, SHEET.rowHeight);
-        row.keyText->setPosition(SHEET.keyCentreX - KEY_CAP_WIDTH / 2, 0);
+        row.keyText->setBoxSize(KEY_TEXT_WIDTH, SHEET.rowHeight);
+        row.keyText->setPosition(SHEET.keyCentreX - KEY_TEXT_WIDTH / 2, 0);
         // A click anywhere on the row is the row's.
         row.bindingText->setTouchable(false);
         row.keyText->setTouchable(false);

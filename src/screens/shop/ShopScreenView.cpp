@@ -651,7 +651,8 @@ void ShopScreenView::slideToParty(engine::Ms duration) {
 
 void ShopScreenView::slideToStore(engine::Ms duration) {
     _oldManContainer->setVisible(true);
-    _hand->setVisible(_hand->texture()->width() > 2);
+    // The keeper's clip carries his own hand; the loose one stands in only without the clip.
+    _hand->setVisible(!_oldMan && _hand->texture()->width() > 2);
     _upgrades->setVisible(true);
     const bool withGold = !game::GameModel::isCampaignComplete();
     const engine::Ms delay = duration * 7 / 10;
@@ -761,9 +762,21 @@ void ShopScreenView::showTwitterSac() {
 
 void ShopScreenView::hideTwitterSac() {
     _tweetSac->setVisible(false);
-    for (const auto& piece : {_skullCandle, _candleGlow, _candleGlow2}) {
-        piece->setVisible(true);
+    // The keeper's clip carries his own candle; the loose one stands in only without the clip.
+    _skullCandle->setVisible(!_oldMan);
+    for (const auto& glow : {_candleGlow, _candleGlow2}) {
+        glow->setVisible(true);
     }
+}
+
+int ShopScreenView::shownOnCounter(const std::string& piece) const {
+    const engine::Image* loose = piece == HAND_PIECE ? _hand.get() : _skullCandle.get();
+    int shown = loose->visible() ? 1 : 0;
+    if (_oldMan && _oldManContainer->visible()) {
+        const engine::Image* inClip = _oldMan->getImage(piece);
+        shown += inClip != nullptr && inClip->visible() ? 1 : 0;
+    }
+    return shown;
 }
 
 void ShopScreenView::showSupportGameView() {
@@ -922,7 +935,7 @@ void ShopScreenView::openCard(const std::shared_ptr<ShopCard>& card) {
     const double scale = height * share / cardHeight;
     const double scaledWidth = card->cardWidth() * scale;
     const double scaledHeight = cardHeight * scale;
-    const double x = width * (tablet && !square ? CARD_RIGHT_TABLET : CARD_RIGHT) - scaledWidth;
+    const double x = width * (tablet ? CARD_RIGHT_TABLET : CARD_RIGHT) - scaledWidth;
     const double y = square ? height / 2 - CARD_TOP_SQUARE * scaledHeight : (height - scaledHeight) / 2;
     engine::tweens().to(this, CARD_GROW, {{scaleOf(*card), scale}, {xOf(*card), x}, {yOf(*card), y}},
                         {.ease = engine::Ease::BackOut, .onComplete = [this] { _inTransition = false; }});

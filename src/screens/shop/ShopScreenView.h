@@ -90,6 +90,9 @@ public:
     const std::shared_ptr<spriter::SpriterClip>& oldMan() const { return _oldMan; }
     /// Whether the keeper dozes: for the playtests' eyes.
     bool keeperAsleep() const { return _asleep; }
+    /// How many of the keeper's hands ("hand_desk") or skull candles ("skull") are on show: his clip's and the
+    /// loose stand-ins together.
+    int shownOnCounter(const std::string& piece) const;
     const engine::TextField& goldText() const { return *_goldText; }
 
 private:

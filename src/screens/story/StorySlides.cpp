@@ -227,9 +227,9 @@ void StorySlide3::showSecondPanel() {
     _panel2->setAlpha(0);
     addTween(*_panel2, 700ms, {.alpha = 1}, {.delay = 500ms});
     addTween(*_panel, SECOND_PANEL_MOVE, {.alpha = DIMMED});
-    // On a squarer screen the first panel stops at the view's edge, whole.
-    addTween(*_first, SECOND_PANEL_MOVE,
-             {.x = std::max(viewWidth() / 2 - 1.4 * _panel->width(), viewWidth() * EDGE_MARGIN)});
+    // On a squarer screen that place would cut the first panel: it stops short of the view's edge, whole.
+    const double aside = viewWidth() / 2 - 1.4 * _panel->width();
+    addTween(*_first, SECOND_PANEL_MOVE, {.x = aside >= 0 ? aside : viewWidth() * EDGE_MARGIN});
     _handTop->stop();
     _handBottom->stop();
     fadeIn(*_caption2, 500ms);

@@ -53,6 +53,10 @@ constexpr engine::Point BRAWLER_GLOW{0.3, 0.5};
 constexpr double FRONT_GLOW_SIZE = 1.5;  // of the back glow's start size
 constexpr double MAGE_REDUCE_LOW = 0.65;
 
+// The two followers grow from these scales to the bard's as they enter.
+constexpr double MAGE_START_SCALE = 0.2;
+constexpr double BRAWLER_START_SCALE = 0.3;
+
 // The layout, in parts of the view.
 constexpr double LOGO_HEIGHT = 0.3;
 constexpr double LOGO_MAX_WIDTH = 0.55;
@@ -324,8 +328,8 @@ void TitleScreenView::transitionIn() {
             {{alphaOf(figure), 0, 1}, {xOf(figure), restX + shift, restX}, {scaleOf(figure), startScale, heroScale}},
             eased(engine::Ease::QuadOut, 900ms));
     };
-    enter(*_mage, -_mage->width() / 2, 0.2 * heroScale);
-    enter(*_brawler, _brawler->width() * 0.75, 0.3 * heroScale);
+    enter(*_mage, -_mage->width() / 2, MAGE_START_SCALE);
+    enter(*_brawler, _brawler->width() * 0.75, BRAWLER_START_SCALE);
     _mageGlow->setAlpha(0);
     t.to(this, 100ms, {{alphaOf(*_mageGlow), 1}}, eased(engine::Ease::QuadOut, 1250ms));
     _brawlerGlow->setAlpha(0);
@@ -453,9 +457,12 @@ void TitleScreenView::onTouch(engine::TouchEvent& event) {
     _stageTouched = true;
     _pointerX = touch.globalX;
     _pointerY = touch.globalY;
+    // A coordinate at or past the stage's edge is not taken; the other one still is.
     const engine::Stage* onStage = stage();
-    if (onStage == nullptr || (touch.globalX < onStage->stageWidth() && touch.globalY < onStage->stageHeight())) {
+    if (onStage == nullptr || touch.globalX < onStage->stageWidth()) {
         _stageMouseX = touch.globalX;
+    }
+    if (onStage == nullptr || touch.globalY < onStage->stageHeight()) {
         _stageMouseY = touch.globalY;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/display/text/TextField.h"
 #include "game/model/UnitProps.h"
 #include "screens/shop/ShopCardsFixture.h"
 #include "screens/shop/cards/ShopCardHeroStats.h"
@@ -12,6 +13,21 @@ namespace screens::test {
 namespace {
 
 using Stars = std::vector<std::string>;
+
+/// The text field showing `words` somewhere inside `in`, or null.
+engine::TextField* findText(const engine::DisplayObjectContainer& in, const std::string& words) {
+    for (const auto& child : in.children()) {
+        if (auto* text = dynamic_cast<engine::TextField*>(child.get()); text && text->text() == words) {
+            return text;
+        }
+        if (auto* inner = dynamic_cast<engine::DisplayObjectContainer*>(child.get())) {
+            if (auto* found = findText(*inner, words)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
 
 class ShopCardFaceTest : public ShopCardsFixture {
 protected:
@@ -118,6 +134,16 @@ TEST_F(ShopCardFaceTest, UnitCellsMultiplyTheAttackOfKindsThatStrikeMoreThanOnce
     EXPECT_EQ(stats->cells()[2].current, "7.5");
     EXPECT_EQ(stats->cells()[2].next, "9");
     EXPECT_EQ(stats->cells()[0].next, "45");
+
+    // The longest range word keeps to one line in its cell, also in a narrow panel as on a phone.
+    auto narrow = engine::make<ShopCardStats>();
+    narrow->setSize(300, 100);
+    auto medium = unit("healer", 1, 6);
+    medium.rangeText = "Medium";
+    narrow->updateData(medium, medium);
+    engine::TextField* range = findText(*narrow, "MEDIUM");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->lineCount(), 1);
 }
 
 TEST_F(ShopCardFaceTest, BuffsReadAsWholePercentagesCutTowardZero) {
@@ -136,6 +162,16 @@ TEST_F(ShopCardFaceTest, BuffsReadAsWholePercentagesCutTowardZero) {
     line->updateData(0.5, 0.5);
     EXPECT_EQ(line->currentText(), "50" + defence->statsUnit);
     EXPECT_EQ(line->nextText(), "");
+
+    // A level told in words keeps to one line, also in a narrow panel as on a phone.
+    auto friends = item("townFriends");
+    friends->currentLevel = 1;
+    auto words = engine::make<ShopCardHeroStats>(friends);
+    words->setSize(300, 100);
+    words->updateData(45, 35);
+    engine::TextField* told = findText(*words, words->currentText());
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->lineCount(), 1) << words->currentText();
 }
 
 TEST_F(ShopCardFaceTest, LevelsPastTheDataShowTheLastEntryAndReadNothingBeyond) {

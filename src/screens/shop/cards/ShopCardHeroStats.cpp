@@ -81,6 +81,9 @@ void ShopCardHeroStats::updateData(double current, double next) {
         // An upgrade that tells its levels in words shows the words of the level it sells next.
         const auto& texts = *_item->upgradeText;
         _title->setVisible(false);
+        // One line, shrunk to the cell when long, so that no word is left alone on a second line.
+        first->setWordWrap(false);
+        first->setShrinkToFit(true);
         first->setFontSize(size * LEVEL_TEXT_SIZE);
         first->setPosition(_title->x(), viewHeight() * LEVEL_TEXT_TOP);
         if (_item->isFullyUpgraded()) {

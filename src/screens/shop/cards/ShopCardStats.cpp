@@ -86,6 +86,9 @@ void ShopCardStats::addText(const engine::Image& icon, const std::string& curren
     const double w = viewWidth() * TEXT_WIDTH;
     const double size = engine::toInt(viewHeight() * TEXT_SIZE);
     auto first = hearth::GpuText::getRegular(w, size, VALUE_COLOR);
+    // A long range word ("MEDIUM") shrinks to its cell rather than breaking over two lines.
+    first->setWordWrap(false);
+    first->setShrinkToFit(true);
     first->setText(showNext ? current + "-" : current);
     first->setPosition(icon.x() + icon.width() * TEXT_LEFT, icon.y() + icon.height() * TEXT_DROP);
     _values->addChild(first);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/filters/GlowFilter.h"
 #include "engine/display/touch/TouchEvent.h"
 #include "game/controls/GameInputs.h"
 #include "game/core/Sounds.h"
@@ -47,6 +48,8 @@ constexpr double CAP_HEIGHT = 0.058;
 constexpr double COUNTER_SIZE = 0.9;      // of the cap's height
 constexpr double COUNTER_MARGIN = 0.15;   // of the bar's width, at each end of the cap
 constexpr double FOURTH_SLOT_FILL = 0.9;  // of the fourth slot's frame
+constexpr double COUNTER_RIM_BLUR = 0.5;
+constexpr double COUNTER_RIM_STRENGTH = 3;
 
 }  // namespace
 
@@ -70,7 +73,10 @@ void ShopLoadoutPanel::init() {
     addChild(_titleBar);
     _counter = hearth::GpuText::getRegular(1, 1, game::Colors::TEXT_ALMOST_WHITE, engine::HAlign::Right,
                                            engine::VAlign::Center);
+    // A dark rim keeps the green of a full party readable on the wooden cap.
+    _counter->setFilter(std::make_shared<engine::GlowFilter>(0x000000, 1, COUNTER_RIM_BLUR, COUNTER_RIM_STRENGTH));
     addChild(_counter);
+    _rollOver = engine::make<hearth::RollOverHandler>();
     _selected.assign(PARTY_SIZE, nullptr);
     for (int i = 0; i < PARTY_SIZE; ++i) {
         makeSlot();
@@ -93,6 +99,9 @@ void ShopLoadoutPanel::init() {
 void ShopLoadoutPanel::destroy() {
     loadoutSelected.removeAll();
     focusOrderChanged.removeAll();
+    if (_rollOver) {
+        _rollOver->destroy();
+    }
     for (const auto& slot : _slots) {
         slot->removeClicked.removeOwner(this);
     }
@@ -135,6 +144,7 @@ void ShopLoadoutPanel::refreshFocusOrder() {
     for (const auto& thumb : _thumbList) {
         order.push_back(thumb);
     }
+    _rollOver->setTargets(hearth::RollOverTargets(order.begin(), order.end()));
     setFocusOrder(std::move(order));
 }
 

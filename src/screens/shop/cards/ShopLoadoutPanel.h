@@ -10,6 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/NineSliceImage.h"
 #include "engine/display/text/TextField.h"
+#include "hearth/focus/RollOverHandler.h"
 #include "hearth/views/SizableGpuView.h"
 #include "screens/shop/cards/ExtraLoadoutSlot.h"
 #include "screens/shop/cards/ShopLoadoutSelectedThumb.h"
@@ -79,6 +80,8 @@ private:
     std::shared_ptr<engine::Sprite> _grid;
     std::vector<ShopLoadoutThumb*> _selected;
     hearth::FocusTargets _leadingFocus;
+    /// Hovering a thumb or a slot moves the focus to it.
+    std::shared_ptr<hearth::RollOverHandler> _rollOver;
     int _validCount = 0;
     bool _built = false;
 };
