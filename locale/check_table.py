@@ -17,6 +17,7 @@ missing on screen:
 - a key that the code or the data asks for (see asked_keys) that the table lacks,
   or that has no text in one of the five languages;
 - a key built in the code in a way this check cannot follow;
+- a plain space before "!", "?", ":" or ";" in French, which takes a no-break space;
 - a translation that is the English text unchanged, unless it is a name, a sign
   or a word the language shares (SAME_AS_ENGLISH).
 
@@ -256,6 +257,8 @@ def check(project=PROJECT, store_path=None, show_lengths=False):
                 errors.append(f"{where}: the {language} text starts or ends with white space")
             if value and sorted(PLACEHOLDER.findall(value)) != wanted:
                 errors.append(f"{where}: the {language} text has other placeholders than the English")
+            if language == "FRENCH" and re.search(r" [!?:;]", value):
+                errors.append(f"{where}: the FRENCH text has a plain space before a sign; it takes a no-break space")
             if language == "GERMAN" and "ß" in value and CAPITALISED.match(key) and not key.endswith("_STATS_TITLE"):
                 warnings.append(f"{where}: 'ß' in a text shown in capitals")
         entries[key] = (number, columns[1:])

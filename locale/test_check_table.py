@@ -90,6 +90,12 @@ class CheckTableTest(unittest.TestCase):
         self.rows["BTN_PLAY"] = "\t".join(["BTN_PLAY", "Play", "Jouer", "", "Gioca", "Jugar"])
         self.assertIn("line 2 (BTN_PLAY): no GERMAN text", self.errors())
 
+    def test_a_plain_space_before_a_french_sign_fails(self):
+        self.rows["BTN_QUIT"] = "\t".join(["BTN_QUIT", "Quit?", "Quitter ?", "Beenden?", "Esci?", "¿Salir?"])
+        self.rows["BTN_PLAY"] = "\t".join(["BTN_PLAY", "Play!", "Jouer\u00a0!", "Spielen!", "Gioca!", "¡Jugar!"])
+        self.assertEqual(self.errors(),
+                         ["line 3 (BTN_QUIT): the FRENCH text has a plain space before a sign; it takes a no-break space"])
+
     def test_english_left_in_a_translation_fails_unless_the_word_is_shared(self):
         self.rows["BTN_QUIT"] = row("BTN_QUIT", "Quit", "Quit")
         self.rows["BTN_PLAY"] = row("BTN_PLAY", "Boss", "Boss")
