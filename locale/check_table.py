@@ -17,6 +17,7 @@ missing on screen:
 - a key that the code or the data asks for (see asked_keys) that the table lacks,
   or that has no text in one of the five languages;
 - a key built in the code in a way this check cannot follow;
+- a text longer than its box holds, where the box neither shrinks nor wraps it further (LIMITS);
 - a plain space before "!", "?", ":" or ";" in French, which takes a no-break space;
 - a translation that is the English text unchanged, unless it is a name, a sign
   or a word the language shares (SAME_AS_ENGLISH).
@@ -63,6 +64,11 @@ SAME_AS_ENGLISH = {
     "ITALIAN": {"Tank", "Voodoo", "Boss", "No"},
     "SPANISH": {"Normal", "No"},
 }
+# The most characters a box holds in any language, where it neither shrinks nor scrolls
+# its text: the curtain's two-line tip strip, the tutorial's title tab, the delete
+# confirmation beside its two buttons.
+LIMITS = [(re.compile(r"^TIP_\d+$"), 130), (re.compile(r"^TUTORIAL_TITLE$"), 12),
+          (re.compile(r"^DELETE_SLOT_CONFIRM$"), 14)]
 # Keys that no code asks for and that stay in the table on purpose: its sample
 # entry, and the words of the story's caption pictures, kept for whoever redraws them.
 KEPT_UNASKED = re.compile(r"^(TITLE_SCREEN|STORY_PANEL\d+_TEXT\d+)$")
@@ -257,6 +263,9 @@ def check(project=PROJECT, store_path=None, show_lengths=False):
                 errors.append(f"{where}: the {language} text starts or ends with white space")
             if value and sorted(PLACEHOLDER.findall(value)) != wanted:
                 errors.append(f"{where}: the {language} text has other placeholders than the English")
+            for pattern, limit in LIMITS:
+                if pattern.match(key) and len(value) > limit:
+                    errors.append(f"{where}: the {language} text has {len(value)} characters; its box holds {limit}")
             if language == "FRENCH" and re.search(r" [!?:;]", value):
                 errors.append(f"{where}: the FRENCH text has a plain space before a sign; it takes a no-break space")
             if language == "GERMAN" and "ß" in value and CAPITALISED.match(key) and not key.endswith("_STATS_TITLE"):

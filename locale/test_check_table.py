@@ -96,6 +96,11 @@ class CheckTableTest(unittest.TestCase):
         self.assertEqual(self.errors(),
                          ["line 3 (BTN_QUIT): the FRENCH text has a plain space before a sign; it takes a no-break space"])
 
+    def test_a_text_too_long_for_a_box_that_does_not_shrink_fails(self):
+        self.rows["TIP_0"] = row("TIP_0", "Tip.", "x" * 131)
+        self.rows["TIP_1"] = row("TIP_1", "Tip.", "x" * 130)
+        self.assertEqual(self.errors(), ["line 5 (TIP_0): the GERMAN text has 131 characters; its box holds 130"])
+
     def test_english_left_in_a_translation_fails_unless_the_word_is_shared(self):
         self.rows["BTN_QUIT"] = row("BTN_QUIT", "Quit", "Quit")
         self.rows["BTN_PLAY"] = row("BTN_PLAY", "Boss", "Boss")
