@@ -3,7 +3,8 @@
 # overlap or lack a glyph:
 #     locale/look.sh de_DE desktop OUT_DIR      (or fr_FR, iphone, ...)
 # Runs the screen tours beside this file and the tutorial's own playtests, each in a folder of its own under
-# OUT_DIR; a tour that stops early says so and the others go on.
+# OUT_DIR; a tour that stops early says so and the others go on. Other devices than the desktop skip its own
+# settings view and the tour that walks the shop by the keys.
 set -uo pipefail
 lang=${1:?language, such as de_DE}
 device=${2:?device, such as desktop or iphone}
@@ -15,6 +16,7 @@ if [ "$device" = desktop ]; then
     tours+=("$here/../tests/playtests/story-tutorial-mouse.playtest")
 else
     tours=("${tours[@]/*settings.playtest/}")
+    tours=("${tours[@]/*golden-axe.playtest/}")
     tours+=("$here/../tests/playtests/story-tutorial-phone.playtest")
 fi
 status=0
