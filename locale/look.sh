@@ -17,14 +17,28 @@ if [ "$device" = desktop ]; then
 else
     tours=("${tours[@]/*settings.playtest/}")
     tours=("${tours[@]/*golden-axe.playtest/}")
-    tours+=("$here/../tests/playtests/story-tutorial-phone.playtest")
+    tours+=("$here/../tests/playtests/story-tutorial-phone.playtest"
+        "$here/../tests/playtests/services-review-iphone.playtest"
+        "$here/../tests/playtests/services-ogre-iphone.playtest")
 fi
 status=0
 for tour in "${tours[@]}"; do
     [ -n "$tour" ] || continue
     name=$(basename "$tour" .playtest)
     mkdir -p "$out/$name"
-    if ! (cd "$out/$name" && "$playtest" --seed 1 --device "$device" --lang "$lang" "$tour" >log.txt 2>&1); then
+    # A script's own options, but for its device and language.
+    options=()
+    first=$(head -n 1 "$tour")
+    if [[ $first == "# options: "* ]]; then
+        read -ra given <<<"${first#\# options: }"
+        for ((i = 0; i < ${#given[@]}; i++)); do
+            case ${given[i]} in
+                --device | --lang) ((i++)) ;;
+                *) options+=("${given[i]}") ;;
+            esac
+        done
+    fi
+    if ! (cd "$out/$name" && "$playtest" --seed 1 "${options[@]}" --device "$device" --lang "$lang" "$tour" >log.txt 2>&1); then
         echo "$name: stopped early, see $out/$name/log.txt"
         status=1
     fi
