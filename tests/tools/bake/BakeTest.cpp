@@ -15,6 +15,7 @@
 #include "engine/io/Png.h"
 #include "engine/io/Xml.h"
 #include "hearth/data/XMLCache.h"
+#include "hearth/locale/Strings.h"
 #include "spriter/SpriterClips.h"
 
 namespace bake {
@@ -78,7 +79,11 @@ TEST_F(BakeTest, aBrokenSourceStopsTheBakeWithItsFileAndLine) {
 
 TEST_F(BakeTest, theFontCarriesTheFiveLanguagesInBothDefinitions) {
     bakeFont({FONT_SOURCE, _folder.string(), "lilita"});
-    const std::string needed = "AÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖŒÙÚÛÜŸ ßàéèçñöüœ¡¿«»“”‘’„…–—€";
+    // Every character the five languages' texts hold, in capitals too, since many captions are shown upper-cased.
+    const std::string table = engine::readText(TRANSLATION_TABLE);
+    std::u32string needed =
+        engine::decodeUtf8("AÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖŒÙÚÛÜŸ ßàéèçñöüœ¡¿«»“”‘’„…–—€" + table + hearth::toUpperCase(table));
+    std::erase_if(needed, [](char32_t id) { return id < U' '; });
     for (const char* name : {"lilita-hd", "lilita"}) {
         const fs::path file = _folder / (std::string(name) + ".fnt");
         const engine::BitmapFont font = engine::BitmapFont::parse(engine::readText(file), file.string());
@@ -89,7 +94,7 @@ TEST_F(BakeTest, theFontCarriesTheFiveLanguagesInBothDefinitions) {
 
         const engine::BitmapGlyph* plain = font.glyph(U'E');
         ASSERT_NE(plain, nullptr);
-        for (char32_t id : engine::decodeUtf8(needed)) {
+        for (char32_t id : needed) {
             const engine::BitmapGlyph* glyph = font.glyph(id);
             ASSERT_NE(glyph, nullptr) << name << " lacks U+" << std::hex << static_cast<unsigned>(id);
             EXPECT_GT(glyph->xAdvance, 0);

@@ -25,6 +25,11 @@ bool isSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == 0xA0;
 }
 
+/// A line may end after a space, but never at a no-break space: French keeps "!", "?" and ":" on their word's line.
+bool isBreak(char32_t code) {
+    return isSpace(code) && code != 0xA0;
+}
+
 /// Lines of the text, each word kept whole unless it alone is wider than the wrap width.
 class Breaker {
 public:
@@ -71,7 +76,7 @@ private:
         run->codes.push_back(code);
         run->pens.push_back(x);
         _pen = x + advance;
-        if (isSpace(code)) {
+        if (isBreak(code)) {
             _wordStart = run->codes.size();
         }
     }

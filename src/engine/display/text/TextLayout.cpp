@@ -28,6 +28,11 @@ bool isSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == 0xA0;
 }
 
+/// A line may end after a space, but never at a no-break space: French keeps "!", "?" and ":" on their word's line.
+bool isBreak(char32_t code) {
+    return isSpace(code) && code != 0xA0;
+}
+
 const BitmapGlyph* glyphFor(const BitmapFont& font, char32_t code) {
     if (code == U'\t') {
         code = U' ';
@@ -91,7 +96,7 @@ private:
         }
         _lines.back().items.push_back({code, glyph, x});
         _pen = x + glyph->xAdvance * _scale + _format.letterSpacing;
-        if (isSpace(code)) {
+        if (isBreak(code)) {
             _wordStart = _lines.back().items.size();
         }
     }

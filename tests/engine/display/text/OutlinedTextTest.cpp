@@ -169,6 +169,13 @@ TEST_F(OutlinedTextTest, WrapsToTheWidthAndAlignsTheLines) {
     EXPECT_LE(wrapped.width, narrow.wrapWidth);
     EXPECT_NEAR(measureOutlinedText(*font, "one\ntwo", wide).height, single.height + line, 1e-9);
 
+    // A no-break space keeps its words on one line: "one" over "two three", not "one two" over "three".
+    const TextSize glued = measureOutlinedText(*font, "two\u00A0three", wide);
+    narrow.wrapWidth = glued.width + 1;
+    const TextSize kept = measureOutlinedText(*font, "one two\u00A0three", narrow);
+    EXPECT_NEAR(kept.height, single.height + line, 1e-9);
+    EXPECT_NEAR(kept.width, glued.width, 1e-9);
+
     // "one two" over "three": the longer second line sets the width; right alignment pushes the first line in.
     narrow.wrapWidth = measureOutlinedText(*font, "three", wide).width + 1;
     const Bitmap left = renderOutlinedText(*font, "one three", narrow);

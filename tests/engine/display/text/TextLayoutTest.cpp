@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 /// A font drawn at size 10: every letter is 8 x 8 on a 10 px advance, offset by (1, 2); 'W' is twice as wide;
-/// a space advances 5; "AV" kerns by -2. Lines are 12 high.
+/// a space and a no-break space advance 5; "AV" kerns by -2. Lines are 12 high.
 std::string fixtureFont() {
     std::string chars;
     int x = 0;
@@ -24,6 +24,7 @@ std::string fixtureFont() {
         x += width;
     };
     add(' ', 0, 5);
+    add(0xA0, 0, 5);
     add('?', 8, 10);
     for (int c = 'A'; c <= 'z'; ++c) {
         if (std::isalpha(c)) {
@@ -35,7 +36,7 @@ std::string fixtureFont() {
   <info face="Fixture" size="10"/>
   <common lineHeight="12" base="10" scaleW="512" scaleH="64" pages="1"/>
   <pages><page id="0" file="fixture_0.png"/></pages>
-  <chars count="54">)" +
+  <chars count="55">)" +
            chars + R"(</chars>
   <kernings count="1"><kerning first="65" second="86" amount="-2"/></kernings>
 </font>)";
@@ -96,6 +97,8 @@ TEST_F(TextLayoutTest, WrapsOnSpacesBreaksLongWordsAndKeepsNewlines) {
         // "aaaa" ends at 39; the next word would end at 54.
         {"aaaa bbbb", 50, true, {"aaaa", "bbbb"}, true},
         {"aa bb cc dd", 50, true, {"aabb", "ccdd"}, true},
+        // A no-break space holds its neighbours on one line: the wrap goes to the space before them.
+        {"aa bb\u00A0cc", 50, true, {"aa", "bbcc"}, true},
         {"abcdefghij", 35, true, {"abc", "def", "ghi", "j"}, false},
         {"ab abcdefghij", 35, true, {"ab", "abc", "def", "ghi", "j"}, false},
         {"ab\ncd\r\nef\rgh", 100, true, {"ab", "cd", "ef", "gh"}, true},
