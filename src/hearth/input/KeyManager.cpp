@@ -45,10 +45,8 @@ void hear(engine::KeyEvent& event) {
 
 void KeyManager::init(engine::Keyboard& keyboard) {
     State& table = state();
-    if (table.keyboard == &keyboard && table.listener != nullptr) {
-        return;
-    }
-    // A new owner ends the listener on any keyboard heard before, which may be gone.
+    // A new owner ends the listener on any keyboard heard before, which may be gone. The listener is made anew even
+    // for the same address: a keyboard made where a gone one lived has never heard of it.
     table.listener = engine::make<engine::Object>();
     table.keyboard = &keyboard;
     keyboard.add(table.listener.get(), hear, 0, true);
