@@ -7,6 +7,8 @@
 #include <iterator>
 #include <limits>
 
+#include "hearth/focus/FocusManager.h"
+
 namespace playtest {
 
 namespace {
@@ -47,6 +49,7 @@ constexpr const char* ATTACK_KEY = "U";
 constexpr const char* DEFENCE_KEY = "O";
 constexpr const char* STUN_KEY = "Space";
 constexpr const char* TRY_AGAIN_KEY = "Return";  // presses the focused button
+constexpr engine::Ms READ_END = 2500ms;          // an end panel is read this long before Try Again
 
 double length(double x, double y) {
     return std::sqrt(x * x + y * y);
@@ -64,9 +67,11 @@ int near(const BotSight& sight, double range) {
 
 Autoplay::Autoplay(Driver& driver) : _driver(driver), _input(driver) {}
 
-void Autoplay::start(std::vector<std::string> party) {
+void Autoplay::start(std::vector<std::string> party, bool retry) {
     _party = std::move(party);
     _playing = true;
+    _retry = retry;
+    _tryAgainSince.reset();
     _seen.clear();
     _summoned.clear();
     _target = 0;
@@ -90,6 +95,9 @@ void Autoplay::frame() {
     }
     _tapped.clear();
     const engine::Ms now = _driver.host().time().now();
+    if (_retry && tryAgain(now)) {
+        return;
+    }
     _seen.push_back(BotSight::look(now, _seen.empty() ? nullptr : &_seen.back()));
     while (_seen.size() > 1 && _seen[1].time <= now - REACTION) {
         _seen.pop_front();
@@ -112,6 +120,23 @@ void Autoplay::frame() {
     }
     steer(*sight);
     playSolos(*sight);
+}
+
+bool Autoplay::tryAgain(engine::Ms now) {
+    // The survival and escape panels and the campaign's defeat map each focus their own Try Again.
+    const auto focus = hearth::FocusManager::currentFocus();
+    const bool offered = focus != nullptr && (focus->name() == "gameOverTryAgain" || focus->name() == "tryAgain");
+    if (!offered) {
+        _tryAgainSince.reset();
+        return false;
+    }
+    holdMoves({});
+    if (!_tryAgainSince) {
+        _tryAgainSince = now;
+    } else if (now - *_tryAgainSince >= READ_END && tap(TRY_AGAIN_KEY)) {
+        _tryAgainSince.reset();
+    }
+    return true;
 }
 
 const BotSight* Autoplay::reactTo() const {

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ class Autoplay {
 public:
     explicit Autoplay(Driver& driver);
 
-    /// Starts playing; the party names the follower kinds it summons (empty: every card).
-    void start(std::vector<std::string> party);
+    /// Starts playing; the party names the follower kinds it summons (empty: every card). With `retry` it presses
+    /// Try Again whenever a match's end offers it, in every mode, after reading the end for a moment.
+    void start(std::vector<std::string> party, bool retry = false);
     /// Lets go of every key and stops.
     void stop();
     bool playing() const { return _playing; }
@@ -57,6 +59,8 @@ private:
     Push goal(const BotSight& sight);
     void playSolos(const BotSight& sight);
     bool summon(const BotSight& sight);
+    /// Presses Try Again once it has had the focus for a while; true while it has it.
+    bool tryAgain(engine::Ms now);
     /// Taps a key for one frame, unless it was tapped within the last moments.
     bool tap(const std::string& key);
     void holdMoves(const std::set<std::string>& keys);
@@ -65,6 +69,9 @@ private:
     Driver& _driver;
     Input _input;
     bool _playing = false;
+    bool _retry = false;
+    /// Since when Try Again has had the focus; unset while it has not.
+    std::optional<engine::Ms> _tryAgainSince;
     std::vector<std::string> _party;
     std::deque<BotSight> _seen;
     std::set<std::string> _held;
@@ -86,7 +93,7 @@ private:
     int _stuns = 0;
 };
 
-/// The `autoplay on [party=KIND,KIND]` and `autoplay off` commands, and the bot's fields.
+/// The `autoplay on [party=KIND,KIND] [retry]` and `autoplay off` commands, and the bot's fields.
 void addAutoplayCommands(Driver& driver);
 
 }  // namespace playtest

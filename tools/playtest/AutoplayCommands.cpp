@@ -36,10 +36,19 @@ void addAutoplayCommands(Driver& driver) {
             bot->stop();
             return true;
         }
-        if (args.empty() || args[0] != "on" || args.size() > 2) {
+        if (args.empty() || args[0] != "on" || args.size() > 3) {
             return false;
         }
-        bot->start(args.size() == 2 ? partyOf(args[1]) : std::vector<std::string>{});
+        std::vector<std::string> party;
+        bool retry = false;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "retry") {
+                retry = true;
+            } else {
+                party = partyOf(args[i]);
+            }
+        }
+        bot->start(std::move(party), retry);
         return true;
     });
     registry.addField("autoplay", [bot] { return bot->playing(); });

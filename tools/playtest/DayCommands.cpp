@@ -113,6 +113,7 @@ void addDayFields(Registry& registry) {
     registry.addField("waveCount", [] { return inMatch(game::WaveManager::waves().size()); });
     registry.addField("waveState", [] { return inMatch(game::WaveManager::state()); });
     registry.addField("fastFactor", [] { return inMatch(game::Game::fastFactor); });
+    registry.addField("matchTime", [] { return inMatch(game::Game::time); });
     registry.addField("moveSpeed", [] { return inMatch(game::Game::moveSpeed); });
     registry.addField("waveMap", waveMapState);
     registry.addField("waveMapTitle", []() -> nlohmann::json {

@@ -13,6 +13,7 @@
 #include "game/core/Sounds.h"
 #include "game/core/StateMachine.h"
 #include "game/model/GameModel.h"
+#include "game/town/TownManager.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerJamState.h"
 #include "game/units/hero/PlayerRunState.h"
@@ -70,6 +71,14 @@ void addHeroCommands(Driver& driver) {
     Registry& registry = driver.registry();
     registry.addField("heroX", [] { return ofHero([](const game::Player& p) { return p.body ? p.body->x : 0.0; }); });
     registry.addField("heroY", [] { return ofHero([](const game::Player& p) { return p.body ? p.body->y : 0.0; }); });
+    // Whether the hero's middle lies on the playfield that bounds him now.
+    registry.addField("heroInBounds", [] {
+        return ofHero([](const game::Player& p) {
+            const engine::Rect& field = game::TownManager::innerBounds;
+            return p.body != nullptr && p.body->midX() >= field.x && p.body->midX() <= field.x + field.width &&
+                   p.body->midY() >= field.y && p.body->midY() <= field.y + field.height;
+        });
+    });
     registry.addField("heroVx",
                       [] { return ofHero([](const game::Player& p) { return p.physics ? p.physics->vx : 0.0; }); });
     registry.addField("heroVy",
