@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,10 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int CHECKER = 16;           // pixels of the transparency checkerboard
-constexpr double LABEL_SIZE = 11;     // pixels
-constexpr double OUTLINE = 1;         // pixels
-constexpr int FRAMES = 8;             // film frames of each animation
+constexpr int CHECKER = 16;        // pixels of the transparency checkerboard
+constexpr double LABEL_SIZE = 11;  // pixels
+constexpr double OUTLINE = 1;      // pixels
+constexpr int FRAMES = 8;          // film frames of each animation, unless asked for more
+constexpr int MAX_FRAMES = 64;
 constexpr int STEP = 10;              // ms of playback between updates
 constexpr double CELL_MARGIN = 0.45;  // of the box, around it in each frame
 constexpr double CAPTION = 18;        // pixels above each strip
@@ -186,8 +188,16 @@ void drawPose(cairo_t* c, const spriter::ClipPlayback& playback, const std::map<
     }
 }
 
-/// One row a animation, frames spread over its length, by the game's playback; the body's box drawn in.
-void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string& out) {
+/// What a clip's film strips show: how many frames, at what size, and which animations (all when empty).
+struct StripOptions {
+    int frames = FRAMES;
+    double scale = 1;
+    std::vector<std::string> animations;
+};
+
+/// One row a animation, frames spread over its length, by the game's playback; the body's box drawn in, and the
+/// ground line through every frame of a row, so that a foot that slides or sinks shows against it.
+void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string& out, const StripOptions& options) {
     const std::string text = engine::readText(scmlFile);
     const pugi::xml_document document = engine::parseXml(text, scmlFile.string());
     const pugi::xml_node data = document.child("spriter_data");
@@ -207,21 +217,38 @@ void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string
     const auto [regions, imageFile] = atlasHolding(app, *playback.stack().front()->texture);
     Surface atlas = surfaceOf(engine::readImageFile(imageFile));
 
-    const double margin = CELL_MARGIN * std::max(boxWidth, boxHeight);
-    const int cellWidth = static_cast<int>(boxWidth + 2 * margin);
-    const int cellHeight = static_cast<int>(boxHeight + 2 * margin + CAPTION);
-    const int rows = static_cast<int>(set->animationList.size());
-    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cellWidth * FRAMES, cellHeight * rows),
+    std::vector<const spriter::Animation*> shown;
+    for (const auto& animation : set->animationList) {
+        if (options.animations.empty() ||
+            std::ranges::find(options.animations, animation->name) != options.animations.end()) {
+            shown.push_back(animation.get());
+        }
+    }
+    if (shown.empty()) {
+        throw engine::FileError(scmlFile.string(), "the clip has none of the animations asked for");
+    }
+    const int frames = options.frames;
+    const double scale = options.scale;
+    const double margin = CELL_MARGIN * std::max(boxWidth, boxHeight) * scale;
+    const int cellWidth = static_cast<int>(boxWidth * scale + 2 * margin);
+    const int cellHeight = static_cast<int>(boxHeight * scale + 2 * margin + CAPTION);
+    const int rows = static_cast<int>(shown.size());
+    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cellWidth * frames, cellHeight * rows),
                   cairo_surface_destroy);
     Cairo cairo(cairo_create(sheet.get()), cairo_destroy);
     cairo_t* c = cairo.get();
-    checkerboard(c, cellWidth * FRAMES, cellHeight * rows);
+    checkerboard(c, cellWidth * frames, cellHeight * rows);
     cairo_select_font_face(c, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(c, LABEL_SIZE);
     for (int row = 0; row < rows; ++row) {
-        const spriter::Animation& animation = *set->animationList[row];
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            const int time = animation.length * frame / (animation.looping ? FRAMES : FRAMES - 1);
+        const spriter::Animation& animation = *shown[row];
+        const double ground = row * cellHeight + CAPTION + margin + boxHeight * scale;
+        cairo_set_source_rgba(c, 0.9, 0.1, 0.5, 0.6);
+        cairo_move_to(c, 0, ground + 0.5);
+        cairo_line_to(c, cellWidth * frames, ground + 0.5);
+        cairo_stroke(c);
+        for (int frame = 0; frame < frames; ++frame) {
+            const int time = animation.length * frame / (animation.looping ? frames : std::max(frames - 1, 1));
             playback.play(animation.name);
             for (int at = 0; at < time; at += STEP) {
                 playback.update(std::min(STEP, time - at));
@@ -229,12 +256,12 @@ void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string
             const double left = frame * cellWidth;
             const double top = row * cellHeight + CAPTION;
             // The clip's origin sits where the box puts it.
-            const double originLeft = left + margin + originX;
-            const double originTop = top + margin + originY;
+            const double originLeft = left + margin + originX * scale;
+            const double originTop = top + margin + originY * scale;
             cairo_set_source_rgba(c, 0.1, 0.3, 0.9, 0.8);
-            cairo_rectangle(c, left + margin + 0.5, top + margin + 0.5, boxWidth, boxHeight);
+            cairo_rectangle(c, left + margin + 0.5, top + margin + 0.5, boxWidth * scale, boxHeight * scale);
             cairo_stroke(c);
-            drawPose(c, playback, regions, atlas.get(), originLeft, originTop, 1);
+            drawPose(c, playback, regions, atlas.get(), originLeft, originTop, scale);
             label(c, left + 4, row * cellHeight + LABEL_SIZE + 2,
                   fmt::format("{} {} ms{}", animation.name, time,
                               frame == 0 ? (animation.looping ? " loop" : " once") : ""));
@@ -383,10 +410,36 @@ void castSheet(const fs::path& app, const std::string& out) {
 
 }  // namespace
 
-// bake preview NAME OUT.png [APP_FOLDER]: a clip as film strips when the build made one of that name, "cast" for
-// every clip at game size in colour and as silhouettes, else an atlas on a checkerboard, each region outlined and
-// named.
-void bakePreview(const Arguments& arguments) {
+// bake preview NAME OUT.png [APP_FOLDER] [frames=N] [scale=F] [anim=NAME]...: a clip as film strips when the build
+// made one of that name, "cast" for every clip at game size in colour and as silhouettes, else an atlas on a
+// checkerboard, each region outlined and named. The options shape a clip's strips: N frames an animation, drawn at F
+// of the high definition, only the animations named.
+void bakePreview(const Arguments& words) {
+    Arguments arguments;
+    StripOptions options;
+    for (const std::string& word : words) {
+        const std::size_t equals = word.find('=');
+        const std::string key = equals == std::string::npos ? "" : word.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
+        if (key == "frames") {
+            options.frames = std::stoi(value);
+            if (options.frames < 1 || options.frames > MAX_FRAMES) {
+                throw engine::FileError(word, fmt::format("give 1 to {} frames", MAX_FRAMES));
+            }
+        } else if (key == "scale") {
+            options.scale = std::stod(value);
+            if (!(options.scale > 0 && options.scale <= 4)) {
+                throw engine::FileError(word, "give a scale above 0 and at most 4");
+            }
+        } else if (key == "anim") {
+            options.animations.push_back(value);
+        } else {
+            arguments.push_back(word);
+        }
+    }
+    if (arguments.size() < 2) {
+        throw engine::FileError(words.front(), "name the clip or atlas and the picture to write");
+    }
     const fs::path app = arguments.size() > 2 ? fs::path(arguments[2]) : defaultApplicationFolder();
     if (arguments[0] == CAST) {
         castSheet(app, arguments[1]);
@@ -394,7 +447,7 @@ void bakePreview(const Arguments& arguments) {
     }
     const fs::path scml = app.parent_path() / "scml" / (arguments[0] + ".scml");
     if (engine::fileExists(scml)) {
-        clipStrips(app, scml, arguments[1]);
+        clipStrips(app, scml, arguments[1], options);
     } else {
         atlasSheet(app, arguments[0], arguments[1]);
     }
