@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <fmt/format.h>
 
 #include <cairo.h>
@@ -29,6 +30,7 @@ constexpr double LABEL_SIZE = 11;  // pixels
 constexpr double OUTLINE = 1;      // pixels
 constexpr int FRAMES = 8;          // film frames of each animation, unless asked for more
 constexpr int MAX_FRAMES = 64;
+constexpr double SINK_TOLERANCE = 4;  // high-definition pixels of art under the ground line that pass unremarked
 constexpr int STEP = 10;              // ms of playback between updates
 constexpr double CELL_MARGIN = 0.45;  // of the box, around it in each frame
 constexpr double CAPTION = 18;        // pixels above each strip
@@ -193,7 +195,34 @@ struct StripOptions {
     int frames = FRAMES;
     double scale = 1;
     std::vector<std::string> animations;
+    bool sinking = false;  // also list the frames whose art reaches under the ground line
 };
+
+/// How far the pose reaches below its origin's ground line, in high-definition pixels (negative: it stays above).
+double depthBelowGround(const spriter::ClipPlayback& playback, const std::map<std::string, Region>& regions,
+                        cairo_surface_t* atlas, double boxWidth, double boxHeight, double originX, double originY) {
+    const int width = static_cast<int>(CAST_ROOM * boxWidth);
+    const int height = static_cast<int>(CAST_ROOM * boxHeight);
+    Surface room(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    // The box's top left at a third of the room; the ground is the box's bottom.
+    const double boxLeft = boxWidth, boxTop = boxHeight;
+    {
+        Cairo c(cairo_create(room.get()), cairo_destroy);
+        drawPose(c.get(), playback, regions, atlas, boxLeft + originX, boxTop + originY, 1);
+    }
+    cairo_surface_flush(room.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(room.get());
+    const int stride = cairo_image_surface_get_stride(room.get());
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) > 128) {
+                return y + 1 - (boxTop + boxHeight);
+            }
+        }
+    }
+    return -boxHeight;
+}
 
 /// One row a animation, frames spread over its length, by the game's playback; the body's box drawn in, and the
 /// ground line through every frame of a row, so that a foot that slides or sinks shows against it.
@@ -262,6 +291,14 @@ void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string
             cairo_rectangle(c, left + margin + 0.5, top + margin + 0.5, boxWidth * scale, boxHeight * scale);
             cairo_stroke(c);
             drawPose(c, playback, regions, atlas.get(), originLeft, originTop, scale);
+            if (options.sinking) {
+                const double depth =
+                    depthBelowGround(playback, regions, atlas.get(), boxWidth, boxHeight, originX, originY);
+                if (depth > SINK_TOLERANCE) {
+                    fmt::print("{} {} {} ms: {:.0f} px under the ground\n", scmlFile.stem().string(), animation.name,
+                               time, depth);
+                }
+            }
             label(c, left + 4, row * cellHeight + LABEL_SIZE + 2,
                   fmt::format("{} {} ms{}", animation.name, time,
                               frame == 0 ? (animation.looping ? " loop" : " once") : ""));
@@ -410,10 +447,11 @@ void castSheet(const fs::path& app, const std::string& out) {
 
 }  // namespace
 
-// bake preview NAME OUT.png [APP_FOLDER] [frames=N] [scale=F] [anim=NAME]...: a clip as film strips when the build
-// made one of that name, "cast" for every clip at game size in colour and as silhouettes, else an atlas on a
-// checkerboard, each region outlined and named. The options shape a clip's strips: N frames an animation, drawn at F
-// of the high definition, only the animations named.
+// bake preview NAME OUT.png [APP_FOLDER] [frames=N] [scale=F] [anim=NAME]... [sinking]: a clip as film strips when
+// the build made one of that name, "cast" for every clip at game size in colour and as silhouettes, else an atlas on
+// a checkerboard, each region outlined and named. The options shape a clip's strips: N frames an animation, drawn at
+// F of the high definition, only the animations named; `sinking` lists each frame whose art reaches under the
+// ground line.
 void bakePreview(const Arguments& words) {
     Arguments arguments;
     StripOptions options;
@@ -431,6 +469,8 @@ void bakePreview(const Arguments& words) {
             if (!(options.scale > 0 && options.scale <= 4)) {
                 throw engine::FileError(word, "give a scale above 0 and at most 4");
             }
+        } else if (word == "sinking") {
+            options.sinking = true;
         } else if (key == "anim") {
             options.animations.push_back(value);
         } else {
