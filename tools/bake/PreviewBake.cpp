@@ -30,11 +30,12 @@ constexpr double LABEL_SIZE = 11;  // pixels
 constexpr double OUTLINE = 1;      // pixels
 constexpr int FRAMES = 8;          // film frames of each animation, unless asked for more
 constexpr int MAX_FRAMES = 64;
-constexpr double SINK_TOLERANCE = 4;  // high-definition pixels of art under the ground line that pass unremarked
-constexpr int STEP = 10;              // ms of playback between updates
-constexpr double CELL_MARGIN = 0.45;  // of the box, around it in each frame
-constexpr double CAPTION = 18;        // pixels above each strip
-constexpr const char* CAST = "cast";  // the preview of every clip at once
+constexpr double SINK_TOLERANCE = 4;    // high-definition pixels of art under the ground line that pass unremarked
+constexpr double FLOAT_TOLERANCE = 12;  // and over it, at the end of an animation that plays once
+constexpr int STEP = 10;                // ms of playback between updates
+constexpr double CELL_MARGIN = 0.45;    // of the box, around it in each frame
+constexpr double CAPTION = 18;          // pixels above each strip
+constexpr const char* CAST = "cast";    // the preview of every clip at once
 constexpr const char* SPLASH_CLIP = "splash";
 constexpr double CAST_SCALE = 0.5;   // the standard definition: the size the game shows on a 1280 x 720 stage
 constexpr double CAST_GAP = 12;      // pixels between clips
@@ -297,6 +298,10 @@ void clipStrips(const fs::path& app, const fs::path& scmlFile, const std::string
                 if (depth > SINK_TOLERANCE) {
                     fmt::print("{} {} {} ms: {:.0f} px under the ground\n", scmlFile.stem().string(), animation.name,
                                time, depth);
+                } else if (!animation.looping && frame == frames - 1 && depth < -FLOAT_TOLERANCE) {
+                    // A fall or a landing that ends in the air.
+                    fmt::print("{} {} {} ms: ends {:.0f} px over the ground\n", scmlFile.stem().string(),
+                               animation.name, time, -depth);
                 }
             }
             label(c, left + 4, row * cellHeight + LABEL_SIZE + 2,
