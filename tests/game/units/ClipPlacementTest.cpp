@@ -1,5 +1,6 @@
 // Every unit's picture stands in its body: whichever way it faces, the clip's first pose is centred over the body's
-// box and its feet rest near the box's bottom, so hits, shadows and health bars line up with what the player sees.
+// box and its feet rest near the box's bottom, and its shadow lies under the box's middle, so hits, shadows and
+// health bars line up with what the player sees.
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ protected:
 
     /// Both facings are checked; a miss names the shift of the poses file's `origin` that centres the art, in
     /// texture pixels of the box.
-    void expectStandsInBody(BaseUnit& unit, const std::string& name, bool turns) {
+    void expectStandsInBody(BaseUnit& unit, const std::string& name, bool turns, bool shadowUnder) {
         double offCentre[2] = {0, 0};
         double offFeet = 0;
         const Body& body = *unit.body;
@@ -102,9 +103,16 @@ protected:
             unit.unitView->render();
             const auto& clip = unit.unitView->spriter;
             ASSERT_TRUE(clip) << name;
-            const engine::Rect art = drawnBounds(*clip, unit.unitView->sprite->parent());
+            const engine::DisplayObject* space = unit.unitView->sprite->parent();
+            const engine::Rect art = drawnBounds(*clip, space);
             offCentre[right ? 1 : 0] = art.x + art.width / 2 - (body.x + body.width / 2);
             offFeet = art.bottom() - (body.y + body.height);
+            const auto& shadow = unit.unitView->shadow;
+            if (shadowUnder && shadow && shadow->parent() != nullptr && shadow->visible()) {
+                const engine::Rect lying = shadow->getBounds(space);
+                EXPECT_LE(std::abs(lying.x + lying.width / 2 - (body.x + body.width / 2)), CENTRE_SLACK * body.width)
+                    << name << ": the shadow lies off the body facing " << (right ? "right" : "left");
+            }
         }
         if (!turns) {
             offCentre[1] = -offCentre[0];  // as if turning mirrored it about the body
@@ -125,7 +133,8 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
     struct Case {
         std::string name;
         std::function<std::shared_ptr<BaseUnit>()> make;
-        bool turns = true;  // Rex only ever faces the town
+        bool turns = true;        // Rex only ever faces the town
+        bool shadowUnder = true;  // Rex's long shadow trails its beast's belly
     };
     const Case cases[] = {
         {"archer", [&] { return add<Archer>(1, 800, 400); }},
@@ -165,7 +174,7 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"ogre", [&] { return add<Ogre>(1, 800, 200); }},
         {"fireGolem", [&] { return add<FireGolem>(1, 800, 200); }},
         {"floaterboss", [&] { return place(engine::make<FloaterBoss>(), 800, 100); }},
-        {"rex", [&] { return add<Rex>(1, 200, 100); }, false},
+        {"rex", [&] { return add<Rex>(1, 200, 100); }, false, false},
         {"hero", [&] { return std::static_pointer_cast<BaseUnit>(hero); }},
         {"dirivid", [&] { return place(engine::make<Dirivid>(hero), 800, 400); }},
         {"drunk", [&] { return place(engine::make<TownDrunk>(hero, 1), 800, 400); }},
@@ -175,7 +184,7 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         if (unit == hero) {
             game->addEntity(hero);
         }
-        expectStandsInBody(*unit, c.name, c.turns);
+        expectStandsInBody(*unit, c.name, c.turns, c.shadowUnder);
         unit->destroy();
     }
 }
