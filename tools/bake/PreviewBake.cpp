@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -36,12 +37,15 @@ constexpr int STEP = 10;                // ms of playback between updates
 constexpr double CELL_MARGIN = 0.45;    // of the box, around it in each frame
 constexpr double CAPTION = 18;          // pixels above each strip
 constexpr const char* CAST = "cast";    // the preview of every clip at once
+// Clips that are no one of the cast: the maker's mark and the story's moving bits.
 constexpr const char* SPLASH_CLIP = "splash";
-constexpr double CAST_SCALE = 0.5;   // the standard definition: the size the game shows on a 1280 x 720 stage
-constexpr double CAST_GAP = 12;      // pixels between clips
-constexpr double CAST_WIDTH = 2400;  // pixels; the sheet wraps its rows here
-constexpr double CAST_LABEL_WIDTH = 70;
-constexpr double CAST_ROOM = 3;  // the drawing room around a clip, in boxes
+constexpr const char* STORY_CLIP = "comic";
+// A clip at its view's size on a 1280 x 720 stage: the standard definition, times the world's scale there.
+constexpr double CAST_SCALE = 0.5 * 0.6545;
+constexpr double CAST_GAP = 12;          // pixels between clips
+constexpr double CAST_WIDTH = 2400;      // pixels; the sheet wraps its rows here
+constexpr double CAST_LABEL_WIDTH = 86;  // pixels: room for the longest name
+constexpr double CAST_ROOM = 4;          // the drawing room around a clip, in the box's longer side
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -161,7 +165,11 @@ std::pair<std::map<std::string, Region>, fs::path> atlasHolding(const fs::path& 
                 engine::attributeReal(r, "frameX"), engine::attributeReal(r, "frameY")};
         }
         if (regions.contains(texture)) {
-            return {regions, folder / (fs::path(file).stem().string() + ".png")};
+            fs::path image = folder / (fs::path(file).stem().string() + ".png");
+            if (!engine::fileExists(image)) {
+                image = app / "assets/texturePacker/exports-atf" / image.filename();
+            }
+            return {regions, image};
         }
     }
     throw engine::FileError(folder.string(), "no atlas holds " + texture + " (bake the content first)");
@@ -320,8 +328,32 @@ struct CastMember {
     int height = 0;
 };
 
-/// The clip's first pose at game size, cut to its covered pixels.
-CastMember castMember(const fs::path& app, const fs::path& scml, std::map<fs::path, Surface>& atlases) {
+/// Each clip's view size as a share of the world's scale, from the table of `art/cast/views.txt`.
+std::map<std::string, double> readViewScales(const fs::path& file) {
+    std::map<std::string, double> scales;
+    const std::string text = engine::readText(file);
+    std::size_t start = 0;
+    for (int line = 1; start < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string words = text.substr(start, end - start);
+        words = words.substr(0, words.find('#'));
+        start = end + 1;
+        char clip[128] = {};
+        double scale = 0;
+        const int read = std::sscanf(words.c_str(), "%127s %lf", clip, &scale);
+        if (read == EOF || read == 0) {
+            continue;
+        }
+        if (read != 2 || !(scale > 0)) {
+            throw engine::FileError(fmt::format("{}:{}", file.string(), line), "give a clip and a scale above 0");
+        }
+        scales[clip] = scale;
+    }
+    return scales;
+}
+
+/// The clip's first pose at game size (`scale` of the high definition), cut to its covered pixels.
+CastMember castMember(const fs::path& app, const fs::path& scml, double scale, std::map<fs::path, Surface>& atlases) {
     const std::string text = engine::readText(scml);
     const pugi::xml_document document = engine::parseXml(text, scml.string());
     const pugi::xml_node data = document.child("spriter_data");
@@ -342,12 +374,13 @@ CastMember castMember(const fs::path& app, const fs::path& scml, std::map<fs::pa
     // Room for art that reaches well outside the body's box.
     const double boxWidth = engine::attributeReal(entity, "box_width");
     const double boxHeight = engine::attributeReal(entity, "box_height");
-    const int roomWidth = static_cast<int>(CAST_ROOM * boxWidth * CAST_SCALE);
-    const int roomHeight = static_cast<int>(CAST_ROOM * boxHeight * CAST_SCALE);
+    // A square: a narrow box may hold a wide body (the ogre's beater and belly reach far past it).
+    const int roomWidth = static_cast<int>(CAST_ROOM * std::max(boxWidth, boxHeight) * scale);
+    const int roomHeight = roomWidth;
     Surface room(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, roomWidth, roomHeight), cairo_surface_destroy);
     {
         Cairo c(cairo_create(room.get()), cairo_destroy);
-        drawPose(c.get(), playback, regions, atlas->second.get(), roomWidth / 2.0, roomHeight / 2.0, CAST_SCALE);
+        drawPose(c.get(), playback, regions, atlas->second.get(), roomWidth / 2.0, roomHeight / 2.0, scale);
     }
     cairo_surface_flush(room.get());
     const unsigned char* pixels = cairo_image_surface_get_data(room.get());
@@ -379,13 +412,14 @@ CastMember castMember(const fs::path& app, const fs::path& scml, std::map<fs::pa
     return member;
 }
 
-/// Every clip of the build at the size the game shows it (the standard definition), in colour and below as a
-/// black silhouette, feet on one line, so that kinds that could be confused stand side by side.
-void castSheet(const fs::path& app, const std::string& out) {
+/// Every clip of the build at the size the match shows it (by the table of view sizes, when given), in colour and
+/// below as a black silhouette, feet on one line, so that kinds that could be confused stand side by side.
+void castSheet(const fs::path& app, const std::string& out, const std::map<std::string, double>& viewScales) {
     const fs::path folder = app.parent_path() / "scml";
     std::vector<std::string> files;
     for (const std::string& file : engine::listFolder(folder)) {
-        if (file.ends_with(".scml") && file != std::string(SPLASH_CLIP) + ".scml") {
+        if (file.ends_with(".scml") && file != std::string(SPLASH_CLIP) + ".scml" &&
+            file != std::string(STORY_CLIP) + ".scml") {
             files.push_back(file);
         }
     }
@@ -396,7 +430,9 @@ void castSheet(const fs::path& app, const std::string& out) {
     std::map<fs::path, Surface> atlases;
     std::vector<CastMember> cast;
     for (const std::string& file : files) {
-        cast.push_back(castMember(app, folder / file, atlases));
+        const auto listed = viewScales.find(fs::path(file).stem().string());
+        const double scale = CAST_SCALE * (listed != viewScales.end() ? listed->second : 1);
+        cast.push_back(castMember(app, folder / file, scale, atlases));
     }
 
     // Rows that wrap at the sheet's width, each a caption, a colour strip and a silhouette strip.
@@ -452,14 +488,15 @@ void castSheet(const fs::path& app, const std::string& out) {
 
 }  // namespace
 
-// bake preview NAME OUT.png [APP_FOLDER] [frames=N] [scale=F] [anim=NAME]... [sinking]: a clip as film strips when
-// the build made one of that name, "cast" for every clip at game size in colour and as silhouettes, else an atlas on
-// a checkerboard, each region outlined and named. The options shape a clip's strips: N frames an animation, drawn at
-// F of the high definition, only the animations named; `sinking` lists each frame whose art reaches under the
-// ground line.
+// bake preview NAME OUT.png [APP_FOLDER] [frames=N] [scale=F] [anim=NAME]... [sinking] [views=FILE]: a clip as film
+// strips when the build made one of that name, "cast" for every clip at game size (each by its view's size in the
+// table FILE) in colour and as silhouettes, else an atlas on a checkerboard, each region outlined and named. The
+// options shape a clip's strips: N frames an animation, drawn at F of the high definition, only the animations named;
+// `sinking` lists each frame whose art reaches under the ground line.
 void bakePreview(const Arguments& words) {
     Arguments arguments;
     StripOptions options;
+    std::map<std::string, double> viewScales;
     for (const std::string& word : words) {
         const std::size_t equals = word.find('=');
         const std::string key = equals == std::string::npos ? "" : word.substr(0, equals);
@@ -474,6 +511,8 @@ void bakePreview(const Arguments& words) {
             if (!(options.scale > 0 && options.scale <= 4)) {
                 throw engine::FileError(word, "give a scale above 0 and at most 4");
             }
+        } else if (key == "views") {
+            viewScales = readViewScales(value);
         } else if (word == "sinking") {
             options.sinking = true;
         } else if (key == "anim") {
@@ -487,7 +526,7 @@ void bakePreview(const Arguments& words) {
     }
     const fs::path app = arguments.size() > 2 ? fs::path(arguments[2]) : defaultApplicationFolder();
     if (arguments[0] == CAST) {
-        castSheet(app, arguments[1]);
+        castSheet(app, arguments[1], viewScales);
         return;
     }
     const fs::path scml = app.parent_path() / "scml" / (arguments[0] + ".scml");
