@@ -180,7 +180,9 @@ void drawPose(cairo_t* c, const spriter::ClipPlayback& playback, const std::map<
               cairo_surface_t* atlas, double x, double y, double scale) {
     for (const spriter::PiecePose* pose : playback.stack()) {
         auto region = regions.find(*pose->texture);
-        if (!pose->visible || region == regions.end()) {
+        // A piece shrunk to nothing is hidden; drawing it would leave cairo with a matrix it cannot invert, and
+        // nothing after it would be drawn.
+        if (!pose->visible || region == regions.end() || pose->scaleX == 0 || pose->scaleY == 0) {
             continue;
         }
         const Region& r = region->second;
