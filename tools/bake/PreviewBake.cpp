@@ -31,6 +31,7 @@ constexpr double LABEL_SIZE = 11;  // pixels
 constexpr double OUTLINE = 1;      // pixels
 constexpr int FRAMES = 8;          // film frames of each animation, unless asked for more
 constexpr int MAX_FRAMES = 64;
+constexpr double MAX_STRIP_SCALE = 4;   // of the high definition
 constexpr double SINK_TOLERANCE = 4;    // high-definition pixels of art under the ground line that pass unremarked
 constexpr double FLOAT_TOLERANCE = 12;  // and over it, at the end of an animation that plays once
 constexpr int STEP = 10;                // ms of playback between updates
@@ -215,7 +216,7 @@ double depthBelowGround(const spriter::ClipPlayback& playback, const std::map<st
     const int width = static_cast<int>(CAST_ROOM * boxWidth);
     const int height = static_cast<int>(CAST_ROOM * boxHeight);
     Surface room(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    // The box's top left at a third of the room; the ground is the box's bottom.
+    // The box one box in from the room's top left; the ground is the box's bottom.
     const double boxLeft = boxWidth, boxTop = boxHeight;
     {
         Cairo c(cairo_create(room.get()), cairo_destroy);
@@ -494,7 +495,7 @@ void castSheet(const fs::path& app, const std::string& out, const std::map<std::
 // strips when the build made one of that name, "cast" for every clip at game size (each by its view's size in the
 // table FILE) in colour and as silhouettes, else an atlas on a checkerboard, each region outlined and named. The
 // options shape a clip's strips: N frames an animation, drawn at F of the high definition, only the animations named;
-// `sinking` lists each frame whose art reaches under the ground line.
+// `sinking` lists each frame whose art reaches under the ground line, and each once-animation that ends in the air.
 void bakePreview(const Arguments& words) {
     Arguments arguments;
     StripOptions options;
@@ -510,8 +511,8 @@ void bakePreview(const Arguments& words) {
             }
         } else if (key == "scale") {
             options.scale = std::stod(value);
-            if (!(options.scale > 0 && options.scale <= 4)) {
-                throw engine::FileError(word, "give a scale above 0 and at most 4");
+            if (!(options.scale > 0 && options.scale <= MAX_STRIP_SCALE)) {
+                throw engine::FileError(word, fmt::format("give a scale above 0 and at most {}", MAX_STRIP_SCALE));
             }
         } else if (key == "views") {
             viewScales = readViewScales(value);
