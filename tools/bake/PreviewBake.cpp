@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -505,12 +506,12 @@ void bakePreview(const Arguments& words) {
         const std::string key = equals == std::string::npos ? "" : word.substr(0, equals);
         const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
         if (key == "frames") {
-            options.frames = std::stoi(value);
+            options.frames = std::atoi(value.c_str());
             if (options.frames < 1 || options.frames > MAX_FRAMES) {
                 throw engine::FileError(word, fmt::format("give 1 to {} frames", MAX_FRAMES));
             }
         } else if (key == "scale") {
-            options.scale = std::stod(value);
+            options.scale = std::atof(value.c_str());
             if (!(options.scale > 0 && options.scale <= MAX_STRIP_SCALE)) {
                 throw engine::FileError(word, fmt::format("give a scale above 0 and at most {}", MAX_STRIP_SCALE));
             }
