@@ -3,6 +3,7 @@
 the wave reached by run, one line a seed.
 
     python3 tools/balance/career.py [--seeds 1,2,3,4,5] [--runs 60] [--hours 12] [--jobs 5] [--build build/release]
+                                    [--again]
 
 Each seed is a new player from a new slot: the playtest driver's `career` command plays until the campaign is won
 or a limit is reached. The generated part of docs/balance.md lies between two marker comments; the rest of the
@@ -165,6 +166,65 @@ def plot(careers):
     return "\n".join(parts) + "\n"
 
 
+def kinds_in_waves():
+    """Every enemy kind the campaign's waves send, against every kind the enemy file knows."""
+    sent = set()
+    for unit in ElementTree.parse(ROOT / "data" / "waves.xml").getroot().iter("unit"):
+        sent.update(kind.strip() for kind in unit.get("type").split(","))
+    known = {enemy.get("type") for enemy in ElementTree.parse(ROOT / "data" / "enemies.xml").getroot().iter("enemy")}
+    known.add("imp2")
+    return known - sent
+
+
+def aims(careers, gold_rate):
+    """Each aim with what was measured and whether it holds on every seed."""
+    results = []
+    def aim(text, measured, held):
+        results.append(f"| {text} | {measured} | {'met' if held else '**missed**'} |")
+    firsts = [runs[0]["reached"] for runs in careers.values()]
+    aim("the first run ends between waves 4 and 8", ", ".join(map(str, firsts)), all(4 <= w <= 8 for w in firsts))
+    second = [len(runs[1]["bought"]) if len(runs) > 1 else 0 for runs in careers.values()]
+    aim("its gold buys at least two upgrades", ", ".join(map(str, second)), all(n >= 2 for n in second))
+    later = [run for runs in careers.values() for run in runs[2:]]
+    share = sum(1 for run in later if run["bought"]) / max(1, len(later))
+    aim("nearly every later run buys one (90 %)", f"{share:.0%}", share >= 0.9)
+    won = [runs for runs in careers.values() if runs[-1]["ended"] == "won"]
+    counts = [len(runs) if runs[-1]["ended"] == "won" else None for runs in careers.values()]
+    aim("the campaign is won after 8 to 20 runs", ", ".join("-" if n is None else str(n) for n in counts),
+        len(won) == len(careers) and all(8 <= n <= 20 for n in counts))
+    times = [runs[-1]["played"] / 3600 for runs in won]
+    aim("and 2 to 5 hours of play", ", ".join(f"{t:.1f} h" for t in times) or "never won",
+        len(won) == len(careers) and all(2 <= t <= 5 for t in times))
+    walls = [longest_wall(runs) for runs in careers.values()]
+    aim("no wall where five runs in a row end on one wave", ", ".join(f"{n} at {w}" for n, w in walls),
+        all(n < 5 for n, _ in walls))
+    if times:
+        everything = everything_costs() / max(gold_rate, 1e-9) / 3600
+        ratio = everything / statistics.mean(times)
+        aim("buying everything takes about twice the win", f"{everything:.1f} h, {ratio:.1f} times", 1.5 <= ratio <= 2.5)
+    else:
+        aim("buying everything takes about twice the win", "no win to compare", False)
+    plays = {wave: [] for wave in range(WAVES)}
+    for runs in careers.values():
+        for run in runs:
+            for wave, seconds in run["waves"].items():
+                plays[int(wave)].append(seconds)
+    outside = [str(wave) for wave, seconds in plays.items() if not seconds or not (
+        (60 <= statistics.median(seconds) <= 150) if wave in BOSS_WAVES else (30 <= statistics.median(seconds) <= 90))]
+    aim("every wave lasts 30 to 90 s and a boss fight 60 to 150 s (median)",
+        "outside or never finished: " + (", ".join(outside) or "none"), not outside)
+    missing = kinds_in_waves()
+    aim("every enemy kind appears", "missing: " + (", ".join(sorted(missing)) or "none"), not missing)
+    return ["| aim | measured (a seed each) | |", "|---|---|---|", *results]
+
+
+def won_line(careers):
+    won = [len(runs) for runs in careers.values() if runs[-1]["ended"] == "won"]
+    if not won:
+        return "No seed won the campaign within its limit."
+    return f"{len(won)} of {len(careers)} seeds won the campaign, after {min(won)} to {max(won)} runs."
+
+
 def generated(careers, command):
     runs = [len(runs) for runs in careers.values()]
     gold_rate = sum(run["gold"] for runs in careers.values() for run in runs) / max(
@@ -172,11 +232,12 @@ def generated(careers, command):
     lines = [BEGIN, "", "## The career, measured", "",
              f"Made by `{command}` (each seed a new player from a new slot, at most five at once).", "",
              f"![Wave reached by run]({PLOT})", "", *summary(careers), "",
-             f"Runs to win: {min(runs)} to {max(runs)}. Buying every level the shop sells costs "
+             f"{won_line(careers)} Buying every level the shop sells costs "
              f"{everything_costs():.0f} gold; at the careers' rate of {gold_rate * 3600:.0f} gold an hour of play "
              f"that takes about {everything_costs() / max(gold_rate, 1e-9) / 3600:.1f} hours.", "",
              "Each wave's time, from its first enemy to its last kill, over every run that finished it:", "",
-             *wave_times(careers), "", "### Every run", "", *run_tables(careers), END]
+             *wave_times(careers), "", "### The aims", "", *aims(careers, gold_rate), "",
+             "### Every run", "", *run_tables(careers), END]
     return "\n".join(lines) + "\n"
 
 
@@ -188,13 +249,21 @@ def main():
     parser.add_argument("--jobs", type=int, default=5)
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--docs", default="docs")
+    parser.add_argument("--again", action="store_true", help="rewrite the page from the last careers' runs")
     options = parser.parse_args()
     seeds = [int(seed) for seed in options.seeds.split(",")]
-    playtest = (ROOT / options.build / "playtest").resolve()
-    with concurrent.futures.ThreadPoolExecutor(max_workers=min(5, options.jobs)) as pool:
-        results = list(pool.map(lambda seed: play(playtest, seed, options.runs, options.hours), seeds))
-    careers = dict(zip(seeds, results))
+    kept = ROOT / options.build / "career-runs.json"
+    if options.again:
+        careers = {int(seed): runs for seed, runs in json.loads(kept.read_text()).items()}
+    else:
+        playtest = (ROOT / options.build / "playtest").resolve()
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(5, options.jobs)) as pool:
+            results = list(pool.map(lambda seed: play(playtest, seed, options.runs, options.hours), seeds))
+        careers = dict(zip(seeds, results))
+        kept.write_text(json.dumps(careers))
     command = "python3 tools/balance/career.py" + ("" if options.seeds == "1,2,3,4,5" else f" --seeds {options.seeds}")
+    if options.runs != 60 or options.hours != 12:
+        command += f" --runs {options.runs} --hours {options.hours:g}"
     docs = ROOT / options.docs
     docs.mkdir(exist_ok=True)
     (docs / PLOT).write_text(plot(careers))
