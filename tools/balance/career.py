@@ -40,12 +40,13 @@ def play(playtest, seed, runs, hours):
     return [json.loads(line) for line in lines]
 
 
-def everything_costs():
-    """Gold for every level the shop sells, the guests' cage levels and the bonus levels left out."""
+def everything_costs(bonus=True):
+    """Gold for every level the shop sells (the guests' cage levels left out), with or without the bonus levels
+    that open once the campaign is won."""
     total = 0
     for upgrade in ElementTree.parse(ROOT / "data" / "store.xml").getroot().iter("upgrade"):
         prices = [float(price) for price in upgrade.get("cost").split(",")]
-        if upgrade.get("lockLastLevel") == "true":
+        if upgrade.get("lockLastLevel") == "true" and not bonus:
             prices = prices[:-1]
         # A follower's first entry is its hire price, paid only by kinds that start unhired: none do.
         if upgrade.get("value") is None:
@@ -201,7 +202,9 @@ def aims(careers, gold_rate):
     if times:
         everything = everything_costs() / max(gold_rate, 1e-9) / 3600
         ratio = everything / statistics.mean(times)
-        aim("buying everything takes about twice the win", f"{everything:.1f} h, {ratio:.1f} times", 1.5 <= ratio <= 2.5)
+        without = everything_costs(False) / max(gold_rate, 1e-9) / 3600 / statistics.mean(times)
+        aim("buying everything takes about twice the win",
+            f"{everything:.1f} h, {ratio:.1f} times ({without:.1f} without the bonus levels)", 1.5 <= ratio <= 2.5)
     else:
         aim("buying everything takes about twice the win", "no win to compare", False)
     plays = {wave: [] for wave in range(WAVES)}
@@ -232,9 +235,11 @@ def generated(careers, command):
     lines = [BEGIN, "", "## The career, measured", "",
              f"Made by `{command}` (each seed a new player from a new slot, at most five at once).", "",
              f"![Wave reached by run]({PLOT})", "", *summary(careers), "",
-             f"{won_line(careers)} Buying every level the shop sells costs "
-             f"{everything_costs():.0f} gold; at the careers' rate of {gold_rate * 3600:.0f} gold an hour of play "
-             f"that takes about {everything_costs() / max(gold_rate, 1e-9) / 3600:.1f} hours.", "",
+             f"{won_line(careers)} Buying every level the shop sells costs {everything_costs():.0f} gold "
+             f"({everything_costs(False):.0f} without the followers' bonus levels, which open once the campaign is "
+             f"won); at the careers' rate of {gold_rate * 3600:.0f} gold an hour of play that takes about "
+             f"{everything_costs() / max(gold_rate, 1e-9) / 3600:.1f} hours "
+             f"({everything_costs(False) / max(gold_rate, 1e-9) / 3600:.1f}).", "",
              "Each wave's time, from its first enemy to its last kill, over every run that finished it:", "",
              *wave_times(careers), "", "### The aims", "", *aims(careers, gold_rate), "",
              "### Every run", "", *run_tables(careers), END]
