@@ -167,10 +167,7 @@ void FollowState::join() {
 
 void FollowState::decideAttack() {
     const double u = Game::unitSize();
-    // The back row stops wherever it caught up with a hero who stands still (see `moveBackRow`); it fights from
-    // there rather than idle beside enemies in reach.
-    const bool waitsForHero = unit->isBackRow && player->isIdle() && d < BACK_FAR * u;
-    if (isFiring() || (d >= ATTACK_DISTANCE * u && !waitsForHero)) {
+    if (isFiring() || d >= ATTACK_DISTANCE * u) {
         return;
     }
     if (unit->weapon2 && unit->canAttack2()) {

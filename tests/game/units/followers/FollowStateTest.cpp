@@ -1,6 +1,6 @@
 // A follower in the party on the game's own art: its place is its offsets turned with the hero's heading, it
 // joins when it reaches the hero and may fight 1500 ms later (at once in survival), it rests while the hero does
-// not lead, the back row fights from where it waits for a standing hero, and a brawler picks the nearest enemy.
+// not lead, and a brawler picks the nearest enemy.
 
 #include <gtest/gtest.h>
 
@@ -92,30 +92,6 @@ TEST_F(FollowStateTest, NearItsPlaceTheBackRowWaitsWhileTheHeroComesTowardsIt) {
     EXPECT_TRUE(moves(hero->body->x + 20)) << "the hero walked away: it follows";
     hero->currentAnimation = "idle";
     EXPECT_FALSE(moves(hero->body->x + 20)) << "the hero stands: it waits";
-}
-
-TEST_F(FollowStateTest, TheBackRowFightsFromWhereItWaitsForAStandingHero) {
-    hero->moveAngle = 0;
-    auto archer = member<Archer>(300, 0);
-    archer->weapon->setCooldownTime(0);
-    follow(*archer).update(17);
-    const double u = Game::unitSize();
-    // Caught up 1.5 u short of its place, a goblin well within its bow's reach.
-    const double x = follow(*archer).tx - 1.5 * u;
-    const double y = follow(*archer).ty;
-    auto goblin = add<Goblin>(1, x + 2 * u, y);
-    struct Case {
-        const char* heroAnimation;
-        bool fights;
-    };
-    const Case cases[] = {{"idle", true}, {"jam", true}, {"run", false}};
-    for (const Case& c : cases) {
-        hero->currentAnimation = c.heroAnimation;
-        archer->body->position(x, y);
-        follow(*archer).setIsFiring(false);
-        follow(*archer).update(17);
-        EXPECT_EQ(follow(*archer).isFiring(), c.fights) << c.heroAnimation;
-    }
 }
 
 TEST_F(FollowStateTest, ItJoinsOnReachingTheHeroAndFightsOnly1500MsLater) {
