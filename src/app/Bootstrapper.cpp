@@ -14,6 +14,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/model/GameModel.h"
 #include "hearth/debug/Logger.h"
 #include "hearth/device/DeviceUtils.h"
@@ -87,11 +88,6 @@ engine::Stage& stage() {
 /// The classic layer, over the display's screens.
 engine::Sprite& classic() {
     return stage().overlayRoot();
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
 }
 
 double floorHalf(double value) {
@@ -207,7 +203,7 @@ void Bootstrapper::showPublisherLogo() {
     logo->setAlpha(0);
     engine::TweenOptions fadeIn;
     fadeIn.onComplete = &Bootstrapper::initGpu;
-    engine::tweens().to(logo.get(), PUBLISHER_FADE_IN, {{alphaOf(*logo), 1}}, fadeIn);
+    engine::tweens().to(logo.get(), PUBLISHER_FADE_IN, {{engine::alphaOf(*logo), 1}}, fadeIn);
     // The fade-out starts while the fade-in runs: a tween of its own, on a timer, so that it does not take over.
     engine::after(s.owner.get(), PUBLISHER_HOLD, [logo] {
         engine::TweenOptions fadeOut;
@@ -220,7 +216,7 @@ void Bootstrapper::showPublisherLogo() {
                 state().waitingForBackdrop = true;
             }
         };
-        engine::tweens().to(logo.get(), PUBLISHER_FADE_OUT, {{alphaOf(*logo), 0}}, fadeOut);
+        engine::tweens().to(logo.get(), PUBLISHER_FADE_OUT, {{engine::alphaOf(*logo), 0}}, fadeOut);
     });
 }
 
@@ -232,7 +228,7 @@ void Bootstrapper::showBackdrop() {
     stage().mainRoot().addChild(s.backdrop);
     engine::TweenOptions fade;
     fade.onComplete = &Bootstrapper::showMakerLogo;
-    engine::tweens().to(s.backdrop.get(), BACKDROP_FADE, {{alphaOf(*s.backdrop), 1}}, fade);
+    engine::tweens().to(s.backdrop.get(), BACKDROP_FADE, {{engine::alphaOf(*s.backdrop), 1}}, fade);
 }
 
 void Bootstrapper::showMakerLogo() {
@@ -343,10 +339,10 @@ void Bootstrapper::hideSplash() {
     };
     std::vector<std::pair<engine::Property, double>> ends;
     if (logo) {
-        ends.emplace_back(alphaOf(*logo), 0);
+        ends.emplace_back(engine::alphaOf(*logo), 0);
     }
     if (backdrop) {
-        ends.emplace_back(alphaOf(*backdrop), 0);
+        ends.emplace_back(engine::alphaOf(*backdrop), 0);
     }
     engine::tweens().to(s.owner.get(), SPLASH_FADE, std::move(ends), fade);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "engine/display/DisplayProperties.h"
 
 namespace screens {
 namespace {
@@ -31,15 +32,6 @@ constexpr engine::Ms SWING = 700ms;
 engine::Property rotationOf(engine::DisplayObject& object) {
     return {&object, "rotation", [&object] { return object.rotation(); },
             [&object](double value) { object.setRotation(value); }};
-}
-
-engine::Property scaleOf(engine::DisplayObject& object) {
-    return {&object, "scale", [&object] { return object.scaleX(); },
-            [&object](double value) { object.setScale(value); }};
-}
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
 }
 
 void centrePivot(engine::Image& image) {
@@ -235,9 +227,9 @@ void LoadingView::closeDoors(std::optional<std::string> tip, std::function<void(
     _doorClosedCallback = std::move(callback);
 
     const int meet = doorHeight();
-    track(engine::tweens().fromTo(this, SLAM, {{yOf(*_top), -_topDoor.background->quadHeight(), 0}},
+    track(engine::tweens().fromTo(this, SLAM, {{engine::yOf(*_top), -_topDoor.background->quadHeight(), 0}},
                                   {.ease = engine::Ease::QuadIn}));
-    track(engine::tweens().fromTo(this, SLAM, {{yOf(*_bottom), viewHeight(), meet}},
+    track(engine::tweens().fromTo(this, SLAM, {{engine::yOf(*_bottom), viewHeight(), meet}},
                                   {.ease = engine::Ease::QuadIn, .onComplete = [this] { onBottomDoorShut(); }}));
     engine::log("[LoadingView] Doors Closed");
 
@@ -249,7 +241,7 @@ void LoadingView::closeDoors(std::optional<std::string> tip, std::function<void(
 
 void LoadingView::onBottomDoorShut() {
     track(engine::tweens().to(this, LATCH, {{rotationOf(*_spinner), QUARTER_TURN}}));
-    track(engine::tweens().to(this, LATCH, {{scaleOf(*_middle), BADGE_SHUT * latchScale()}}));
+    track(engine::tweens().to(this, LATCH, {{engine::scaleOf(*_middle), BADGE_SHUT * latchScale()}}));
     track(engine::tweens().to(
         this, SKULL_TURN, {{rotationOf(*_skull), 0}},
         {.delay = SKULL_WAIT, .ease = engine::Ease::BackOut, .onComplete = [this] { onDoorsClosed(); }}));
@@ -280,11 +272,11 @@ void LoadingView::openDoors() {
         track(engine::tweens().to(this, SKULL_TURN, {{rotationOf(*_skull), QUARTER_TURN}},
                                   {.ease = engine::Ease::QuartIn}));
         track(engine::tweens().to(this, LATCH, {{rotationOf(*_spinner), 0}}, {.delay = UNLATCH_WAIT}));
-        track(engine::tweens().to(this, LATCH, {{scaleOf(*_middle), scale}}, {.delay = UNLATCH_WAIT}));
-        track(engine::tweens().fromTo(this, SWING, {{yOf(*_top), 0, -_topDoor.background->quadHeight()}},
+        track(engine::tweens().to(this, LATCH, {{engine::scaleOf(*_middle), scale}}, {.delay = UNLATCH_WAIT}));
+        track(engine::tweens().fromTo(this, SWING, {{engine::yOf(*_top), 0, -_topDoor.background->quadHeight()}},
                                       {.delay = SWING_WAIT, .ease = engine::Ease::QuartIn}));
         track(engine::tweens().fromTo(
-            this, SWING, {{yOf(*_bottom), meet, viewHeight()}},
+            this, SWING, {{engine::yOf(*_bottom), meet, viewHeight()}},
             {.delay = SWING_WAIT, .ease = engine::Ease::QuartIn, .onComplete = [this] { onDoorsOpened(); }}));
     });
 }

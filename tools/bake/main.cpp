@@ -18,8 +18,10 @@ constexpr bake::Command COMMANDS[] = {
     {"clips", "OUT.bin SCML...           the clip cache, in both definitions", 2, bake::bakeClips},
     {"particle", "DEFINITION.pex TEXTURE.svg OUT_FOLDER   a particle effect and its texture", 3, bake::bakeParticle},
     {"picture", "PICTURE.svg OUT.png        a picture shown on its own, at its own size", 2, bake::bakePicture},
-    {"preview", "NAME|cast OUT.png [APP_FOLDER]  a clip's film strips, the whole cast, or an atlas as a sheet", 2,
-     bake::bakePreview},
+    {"preview",
+     "NAME|cast OUT.png [APP_FOLDER] [frames=N] [scale=F] [anim=NAME]... [sinking] [views=FILE]  a clip's film "
+     "strips, the whole cast, or an atlas as a sheet",
+     2, bake::bakePreview},
 };
 
 int usage() {

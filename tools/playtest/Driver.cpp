@@ -45,7 +45,7 @@ Args words(const std::string& line) {
 }
 
 Driver::Driver(engine::TestHost& host, engine::HostApp& app)
-    : _host(host), _app(app), _relay(std::make_unique<Relay>(app, _errors)) {
+    : _host(host), _relay(std::make_unique<Relay>(app, _errors)) {
     _host.setApp(_relay.get());
     addEngineCommands(*this);
 }

@@ -44,7 +44,6 @@ private:
     void runLine(const std::string& line);
 
     engine::TestHost& _host;
-    engine::HostApp& _app;
     std::unique_ptr<Relay> _relay;
     Registry _registry;
     std::vector<std::string> _errors;

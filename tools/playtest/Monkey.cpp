@@ -4,6 +4,7 @@
 #include <array>
 #include <iostream>
 #include <memory>
+#include <set>
 
 #include "engine/core/Numbers.h"
 #include "engine/host/VirtualPads.h"
@@ -42,6 +43,13 @@ bool endsTheProgram(const std::string& screen, const std::string& control) {
     return screen == "title" && control.find("quit") != std::string::npos;
 }
 
+/// On the title the way back leaves the program on some devices, and the keys that press the focused button may
+/// press Quit: the monkey keeps off them there and clicks its named controls instead.
+bool leavesTheProgram(const std::string& screen, const std::string& keyOrButton) {
+    static const std::set<std::string> risky = {"Escape", "F1", "Return", "Space", "a", "b", "back", "start"};
+    return screen == "title" && risky.count(keyOrButton) > 0;
+}
+
 std::string text(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -49,6 +57,10 @@ std::string text(const nlohmann::json& value) {
 }  // namespace
 
 Monkey::Monkey(Driver& driver, std::uint64_t seed) : _driver(driver), _input(driver), _random(seed) {}
+
+std::string Monkey::screen() const {
+    return text(_last.value("screen", nlohmann::json()));
+}
 
 int Monkey::below(int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(_random);
@@ -89,7 +101,8 @@ void Monkey::noteChange() {
 
 void Monkey::play(Ms duration) {
     engine::TestHost& host = _driver.host();
-    const Ms end = host.time().now() + duration;
+    const Ms start = host.time().now();
+    const Ms end = start + duration;
     _last = signature();
     _lastChange = host.time().now();
     while (host.time().now() < end && !host.quitting()) {
@@ -99,7 +112,11 @@ void Monkey::play(Ms duration) {
         act();
         run(between(20, 400));
     }
-    releaseAll();
+    _tally.played = host.time().now() - start;
+    _tally.quit = host.quitting();
+    if (!_tally.quit) {
+        releaseAll();
+    }
 }
 
 void Monkey::act() {
@@ -123,6 +140,9 @@ void Monkey::tapKey() {
     ++_tally.keys;
     const bool move = below(2) == 0;
     const std::string key = move ? MOVE_KEYS[below(MOVE_KEYS.size())] : KEYS[below(KEYS.size())];
+    if (leavesTheProgram(screen(), key)) {
+        return;
+    }
     _input.key(SDL_KEYDOWN, key);
     // Move keys are held to walk somewhere; the others are tapped, now and then held down.
     run(move ? between(80, 1500) : between(16, below(8) == 0 ? 900 : 120));
@@ -131,10 +151,9 @@ void Monkey::tapKey() {
 
 void Monkey::clickControl() {
     const nlohmann::json controls = _driver.registry().field("controls");
-    const std::string screen = text(_last.value("screen", nlohmann::json()));
     std::vector<std::string> names;
     for (const auto& name : controls) {
-        if (name.is_string() && !endsTheProgram(screen, name.get<std::string>())) {
+        if (name.is_string() && !endsTheProgram(screen(), name.get<std::string>())) {
             names.push_back(name.get<std::string>());
         }
     }
@@ -153,7 +172,7 @@ void Monkey::clickAnywhere() {
     const double y = place(_random);
     // The title's quit button sits somewhere on the title: a blind click there could end the run, so the title
     // takes only named clicks.
-    if (text(_last.value("screen", nlohmann::json())) == "title") {
+    if (screen() == "title") {
         return;
     }
     _input.move(x, y);
@@ -193,6 +212,9 @@ void Monkey::usePad() {
         return;
     }
     const std::string button = PAD_BUTTONS[below(PAD_BUTTONS.size())];
+    if (leavesTheProgram(screen(), button)) {
+        return;
+    }
     pads.set(button, 1);
     _driver.settle();
     run(between(16, 250));
@@ -234,7 +256,8 @@ void Monkey::findWayOut() {
 }
 
 void Monkey::wayOutOnce() {
-    const int roll = below(4);
+    // On the title only named controls are tried: its keys may leave the program.
+    const int roll = screen() == "title" ? 2 : below(4);
     if (roll == 0) {
         _input.key(SDL_KEYDOWN, "Escape");
         _driver.step();
@@ -252,10 +275,9 @@ void Monkey::wayOutOnce() {
         return;
     }
     const nlohmann::json controls = _driver.registry().field("controls");
-    const std::string screen = text(_last.value("screen", nlohmann::json()));
     std::vector<std::string> ways;
     for (const auto& name : controls) {
-        if (!name.is_string() || endsTheProgram(screen, name.get<std::string>())) {
+        if (!name.is_string() || endsTheProgram(screen(), name.get<std::string>())) {
             continue;
         }
         const std::string control = name.get<std::string>();
@@ -266,7 +288,7 @@ void Monkey::wayOutOnce() {
     }
     if (!ways.empty()) {
         _driver.registry().run("click", {ways[below(engine::toInt(ways.size()))]});
-    } else {
+    } else if (!leavesTheProgram(screen(), "Return")) {
         _input.key(SDL_KEYDOWN, "Return");
         _driver.step();
         _input.key(SDL_KEYUP, "Return");
@@ -295,9 +317,11 @@ void addMonkeyCommands(Driver& driver, std::uint64_t seed) {
         Monkey monkey(driver, seed);
         monkey.play(Ms(minutes * 60000.0));
         const Monkey::Tally& tally = monkey.tally();
-        std::cout << "monkey: " << minutes << " min, " << tally.keys << " keys, " << tally.clicks << " clicks, "
-                  << tally.pads << " pad moves, " << tally.plugs << " plugs, " << tally.blurs << " focus losses, "
-                  << tally.screens << " screens, " << tally.wayOuts << " searches for a way out" << std::endl;
+        std::cout << "monkey: " << engine::toInt(tally.played.count() / 1000) << " s played"
+                  << (tally.quit ? " (it quit the game)" : "") << ", " << tally.keys << " keys, " << tally.clicks
+                  << " clicks, " << tally.pads << " pad moves, " << tally.plugs << " plugs, " << tally.blurs
+                  << " focus losses, " << tally.screens << " screens, " << tally.wayOuts << " searches for a way out"
+                  << std::endl;
         return true;
     });
 }

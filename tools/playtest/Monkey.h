@@ -22,7 +22,7 @@ class Monkey {
 public:
     Monkey(Driver& driver, std::uint64_t seed);
 
-    /// Plays for `duration` of game time, then lets go of every key, button and stick.
+    /// Plays for `duration` of game time, or until it quits the game, then lets go of every key, button and stick.
     void play(engine::Ms duration);
 
     /// What it did, for the closing line of a run.
@@ -34,6 +34,9 @@ public:
         int blurs = 0;
         int screens = 0;
         int wayOuts = 0;
+        engine::Ms played{0};
+        /// The game was quit by what the monkey pressed, which is a way out too: the run ends there.
+        bool quit = false;
     };
     const Tally& tally() const { return _tally; }
 
@@ -49,6 +52,7 @@ private:
     void findWayOut();
     void wayOutOnce();
 
+    std::string screen() const;
     /// The parts of the state that a stuck screen leaves unchanged.
     nlohmann::json signature() const;
     void noteChange();

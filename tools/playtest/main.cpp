@@ -8,6 +8,7 @@
 #include "Autoplay.h"
 #include "BossCommands.h"
 #include "CardCommands.h"
+#include "Career.h"
 #include "DayCommands.h"
 #include "Devices.h"
 #include "Driver.h"
@@ -154,6 +155,7 @@ int play(const playtest::Options& options) {
     playtest::addSurvivalCommands(driver);
     playtest::addServiceCommands(driver);
     playtest::addMonkeyCommands(driver, options.seed);
+    playtest::addCareerCommands(driver);
     const int status = runScript(options, driver);
     main->destroy();
     return status;

@@ -258,7 +258,7 @@ template <class E>
 AmfRecord<T>& AmfRecord<T>::vector(std::string name, std::vector<E> T::*member, std::string elementType) {
     return add(
         std::move(name),
-        [member, elementType](const T& record, AmfBinder& binder) {
+        [member, elementType = std::move(elementType)](const T& record, AmfBinder& binder) {
             auto list = std::make_shared<AmfVector>();
             list->typeName = elementType;
             for (const E& item : record.*member) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/Stage.h"
 #include "engine/display/touch/TouchEvent.h"
 
@@ -25,11 +26,7 @@ const std::array<const std::string*, 9>& zoneGrid() {
 }
 
 engine::Property coordinate(engine::DisplayObject& object, bool horizontal) {
-    engine::DisplayObject* target = &object;
-    if (horizontal) {
-        return {target, "x", [target] { return target->x(); }, [target](double v) { target->setX(v); }};
-    }
-    return {target, "y", [target] { return target->y(); }, [target](double v) { target->setY(v); }};
+    return horizontal ? engine::xOf(object) : engine::yOf(object);
 }
 
 /// The component of an offset along an axis of `size` px: none when the halved size is nothing.
@@ -126,11 +123,7 @@ std::string Joystick::state() const {
 }
 
 void Joystick::fadeTo(double alpha) {
-    engine::DisplayObject* target = this;
-    _fadeTween = engine::tweens().to(this, FADE_TIME,
-                                     {{engine::Property{target, "alpha", [target] { return target->alpha(); },
-                                                        [target](double v) { target->setAlpha(v); }},
-                                       alpha}});
+    _fadeTween = engine::tweens().to(this, FADE_TIME, {{engine::alphaOf(*this), alpha}});
 }
 
 void Joystick::onTouch(engine::TouchEvent& event) {

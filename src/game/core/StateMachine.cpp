@@ -7,7 +7,8 @@ namespace game {
 
 void StateMachine::prime(const std::shared_ptr<IState>& state) {
     if (state) {
-        _table[std::type_index(typeid(*state))] = state;
+        const IState& kind = *state;
+        _table[std::type_index(typeid(kind))] = state;
     }
 }
 
@@ -15,7 +16,8 @@ void StateMachine::remove(const std::shared_ptr<IState>& state) {
     if (!state) {
         return;
     }
-    auto found = _table.find(std::type_index(typeid(*state)));
+    const IState& kind = *state;
+    auto found = _table.find(std::type_index(typeid(kind)));
     if (found != _table.end() && found->second == state) {
         _table.erase(found);
     }

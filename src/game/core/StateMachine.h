@@ -79,7 +79,11 @@ public:
     const std::shared_ptr<IState>& nextState() const { return _next; }
     /// Whether the running state is of that exact class.
     bool isCurrent(const StateClass& type) const {
-        return type && _current && std::type_index(typeid(*_current)) == *type;
+        if (!type || !_current) {
+            return false;
+        }
+        const IState& current = *_current;
+        return std::type_index(typeid(current)) == *type;
     }
     /// The stored state of the class; a class never primed is an error, since unit states need their unit.
     std::shared_ptr<IState> lookup(std::type_index type) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Sounds.h"
 #include "game/model/Colors.h"
 #include "game/model/GameMode.h"
@@ -29,15 +30,6 @@ constexpr double QUESTION_TOP = 0.14;
 constexpr double QUESTION_WIDTH = 0.6;
 constexpr double QUESTION_SIZE = 0.075;
 constexpr double ANSWER_SIZE = 0.11;
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
 
 std::shared_ptr<hearth::GpuButton> answerButton(const std::string& name) {
     auto button = engine::make<hearth::GpuButton>(hearth::Textures::getColor(0xFFFFFF));
@@ -133,9 +125,9 @@ void DirividPromptView::updateLayout() {
 void DirividPromptView::transitionIn() {
     auto& tweens = engine::tweens();
     _underlay->setAlpha(0);
-    tweens.to(this, FADE, {{alphaOf(*_underlay), UNDERLAY_ALPHA}});
+    tweens.to(this, FADE, {{engine::alphaOf(*_underlay), UNDERLAY_ALPHA}});
     _layer->setY(-_picture->height());
-    tweens.to(this, DROP, {{yOf(*_layer), restingY()}}, {.delay = DROP_DELAY, .ease = engine::Ease::BackOut});
+    tweens.to(this, DROP, {{engine::yOf(*_layer), restingY()}}, {.delay = DROP_DELAY, .ease = engine::Ease::BackOut});
     restoreFocus(true);
 }
 
@@ -146,8 +138,8 @@ void DirividPromptView::transitionOut() {
     _inTransition = true;
     hearth::Delay::remove(this, &DirividPromptView::blink);
     auto& tweens = engine::tweens();
-    tweens.to(this, FADE, {{alphaOf(*_underlay), 0}}, {.delay = FADE});
-    tweens.to(this, DROP, {{yOf(*_layer), -_picture->height()}},
+    tweens.to(this, FADE, {{engine::alphaOf(*_underlay), 0}}, {.delay = FADE});
+    tweens.to(this, DROP, {{engine::yOf(*_layer), -_picture->height()}},
               {.ease = engine::Ease::BackIn, .onComplete = [this] { removeFromParent(); }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/RiffwardenGame.h"
@@ -28,14 +29,6 @@ constexpr double TITLE_TOP = 0.05;
 constexpr double TITLE_SIZE = 0.065;
 constexpr double GOLD_HEIGHT = 0.24;
 
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
 }  // namespace
 
 void OgresShareScreen::init() {
@@ -120,10 +113,10 @@ void OgresShareScreen::updateLayout() {
 void OgresShareScreen::transitionIn() {
     auto& tweens = engine::tweens();
     _underlay->setAlpha(0);
-    tweens.to(this, FADE, {{alphaOf(*_underlay), UNDERLAY_ALPHA}});
+    tweens.to(this, FADE, {{engine::alphaOf(*_underlay), UNDERLAY_ALPHA}});
     const double resting = (viewHeight() - _picture->height()) / 2;
     _layer->setY(viewHeight());
-    tweens.to(this, RISE, {{yOf(*_layer), resting}}, {.ease = engine::Ease::BackOut});
+    tweens.to(this, RISE, {{engine::yOf(*_layer), resting}}, {.ease = engine::Ease::BackOut});
     restoreFocus(true);
 }
 

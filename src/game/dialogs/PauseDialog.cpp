@@ -7,6 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/controls/GameInputs.h"
 #include "game/core/Game.h"
 #include "game/core/Sounds.h"
@@ -54,15 +55,6 @@ constexpr double SKIP_CAPTION_SIZE = 0.85;  // of the others'
 // Seconds from the show to each button's drop, by the number of buttons.
 constexpr engine::Ms DROPS_THREE[] = {300ms, 600ms, 900ms};
 constexpr engine::Ms DROPS_FOUR[] = {200ms, 400ms, 600ms, 800ms};
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
 
 double wallMs() {
     return static_cast<double>(engine::toInt(engine::clock().now().count()));
@@ -265,9 +257,9 @@ void PauseDialog::show() {
 
     const double rest = _layer->y();
     engine::tweens().cancelTarget(_layer.get());
-    engine::tweens().fromTo(this, SLIDE, {{yOf(*_layer), -_background->height(), rest}},
+    engine::tweens().fromTo(this, SLIDE, {{engine::yOf(*_layer), -_background->height(), rest}},
                             {.ease = engine::Ease::QuartOut, .onComplete = [this] { onShown(); }});
-    engine::tweens().fromTo(this, FADE, {{alphaOf(*_underlay), 0, UNDERLAY_ALPHA}});
+    engine::tweens().fromTo(this, FADE, {{engine::alphaOf(*_underlay), 0, UNDERLAY_ALPHA}});
     if (Sounds::currentMusic) {
         Sounds::currentMusic->pause();
     }
@@ -300,10 +292,10 @@ void PauseDialog::dropButtons() {
         _layer->setChildIndex(button, 0);
         button->setY(rest + DROP_START * buttonHeight);
         engine::tweens().to(
-            this, DROP, {{yOf(*button), rest + DROP_TURN * buttonHeight}},
+            this, DROP, {{engine::yOf(*button), rest + DROP_TURN * buttonHeight}},
             {.delay = delays[i], .ease = engine::Ease::QuartIn, .onComplete = [this, button, rest] {
                  _layer->setChildIndex(button, _layer->numChildren() - 1);
-                 engine::tweens().to(this, DROP, {{yOf(*button), rest}}, {.ease = engine::Ease::QuartOut});
+                 engine::tweens().to(this, DROP, {{engine::yOf(*button), rest}}, {.ease = engine::Ease::QuartOut});
              }});
         Sounds::play(Sounds::STORE_SWISH, SWISH_VOLUME, delays[i] + SWISH_DELAY);
     }
@@ -340,8 +332,8 @@ void PauseDialog::hide() {
         GameModel::waveStats->pauseTime += wallMs() - _pauseStart;
     }
     const double rest = _layer->y();
-    engine::tweens().to(this, FADE, {{alphaOf(*_underlay), 0}});
-    engine::tweens().to(this, SLIDE, {{yOf(*_layer), -_background->height()}},
+    engine::tweens().to(this, FADE, {{engine::alphaOf(*_underlay), 0}});
+    engine::tweens().to(this, SLIDE, {{engine::yOf(*_layer), -_background->height()}},
                         {.ease = engine::Ease::QuartIn, .onComplete = [this, rest] {
                              _layer->setY(rest);
                              onHidden();

@@ -111,7 +111,7 @@ const std::vector<Particles::Files>& Particles::files() {
     return table;
 }
 
-void Particles::init(engine::Loader& loader, std::filesystem::path folder) {
+void Particles::init(engine::Loader& loader, const std::filesystem::path& folder) {
     destroy();
     State& s = state();
     std::vector<std::string> definitions;

@@ -44,7 +44,7 @@ public:
     static const std::vector<Files>& files();
 
     /// Requests every definition and texture at once. `folder` empty takes the application folder.
-    static void init(engine::Loader& loader, std::filesystem::path folder = {});
+    static void init(engine::Loader& loader, const std::filesystem::path& folder = {});
     /// Drops every system and definition; the next `init` starts afresh.
     static void destroy();
     static bool ready();

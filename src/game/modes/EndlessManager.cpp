@@ -61,9 +61,6 @@ constexpr int DISTANCE_DIGITS = 5;
 constexpr double BEHOLDER_TOP = 0.1;
 constexpr double BEHOLDER_BOTTOM = 0.9;
 
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
 double draw() {
     return engine::random().next();
 }
@@ -133,7 +130,7 @@ void EndlessManager::start() {
     }
     _scrollSpeed = 0;
     _chunkSpacing = levels()[0].spacing * u();
-    _nextChunkX = whole(Game::width * FIRST_CHUNK_AT);
+    _nextChunkX = engine::toInt32(Game::width * FIRST_CHUNK_AT);
 
     endlessGround = engine::make<EndlessGround>(_game);
     _game->addEntity(endlessGround, Ground::layer1 ? Ground::layer1.get() : nullptr);
@@ -231,7 +228,7 @@ void EndlessManager::update() {
     // The hero's bounds are this very rectangle: he is clamped to where it stood before this frame's step.
     TownManager::innerBounds.x = Camera::viewPort.x;
 
-    const int metres = whole((hero.body->x - _startX) / meterSize);
+    const int metres = engine::toInt32((hero.body->x - _startX) / meterSize);
     if (metres > distance) {
         distance = metres;
         GameModel::match.endlessDistance = distance;
@@ -346,7 +343,7 @@ void EndlessManager::layNextChunk() {
 
 void EndlessManager::spawnChunk(const std::string& type) {
     _nextChunkX = chunkSpawner->spawn(type, _nextChunkX);
-    _nextChunkX = whole(_nextChunkX + _chunkSpacing * (1 + draw()));
+    _nextChunkX = engine::toInt32(_nextChunkX + _chunkSpacing * (1 + draw()));
 }
 
 void EndlessManager::addBeholder() {
@@ -385,7 +382,7 @@ void EndlessManager::onFriendsScoresLoaded(const std::vector<HighscoreData>& dat
         if (sign->body->x <= edge) {
             sign->body->x = edge;
         }
-        edge = whole(sign->body->x + sign->body->width);
+        edge = engine::toInt32(sign->body->x + sign->body->width);
     }
 }
 

@@ -110,7 +110,6 @@ private:
     static void cleanupEntities();
     static void layNextChunk();
     static void spawnChunk(const std::string& type);
-    static void traceEntities();
     static engine::Object* scope();
 
     static inline RiffwardenGame* _game = nullptr;

@@ -51,9 +51,6 @@ constexpr int SECOND_COLUMN_LEVEL = 3;
 constexpr int THIRD_COLUMN_LEVEL = 4;
 constexpr double EXTRA_COLUMN_CHANCE = 0.5;
 
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
 double draw() {
     return engine::random().next();
 }
@@ -91,22 +88,22 @@ int EndlessChunkSpawner::spawn(const std::string& chunkType, int startX) {
 }
 
 void EndlessChunkSpawner::coinLine(double y, int count, int value, bool advance) {
-    const int gap = whole(COIN_GAP * u());
+    const int gap = engine::toInt32(COIN_GAP * u());
     double x = spawnX;
-    const int row = whole(y);
+    const int row = engine::toInt32(y);
     for (int i = 0; i < count; ++i) {
         x += layCoin(value, x, row) + gap;
     }
     if (advance) {
-        spawnX = whole(x);
+        spawnX = engine::toInt32(x);
     }
 }
 
 void EndlessChunkSpawner::coinDiagonal(int value) {
     const double H = Game::height;
     double y = H * DIAGONAL_TOP;
-    const int across = whole(DIAGONAL_STEP * u());
-    int down = whole(H * DIAGONAL_DROP / DIAGONAL_COINS);
+    const int across = engine::toInt32(DIAGONAL_STEP * u());
+    int down = engine::toInt32(H * DIAGONAL_DROP / DIAGONAL_COINS);
     if (draw() < 0.5) {
         // It climbs from the bottom instead.
         down = -down;
@@ -154,7 +151,7 @@ void EndlessChunkSpawner::goblinPit(const std::string& chunkType) {
     } else {
         body.y = TownManager::minY() + TownManager::innerBounds.height * 0.5 - body.height * 0.5;
     }
-    spawnX += whole(body.width);
+    spawnX += engine::toInt32(body.width);
     if (draw() < enemySpawnRate) {
         const bool strong = draw() < strongGoblinChance(currentLevel);
         auto goblin = TownManager::addEnemy(strong ? EnemyTypes::GOBLIN2 : EnemyTypes::GOBLIN);
@@ -165,18 +162,18 @@ void EndlessChunkSpawner::goblinPit(const std::string& chunkType) {
         pit->addEnemy(goblin);
     }
     if (draw() < PIT_LOOT_CHANCE) {
-        TownManager::addCoins(PIT_LOOT, whole(body.x + body.width + LOOT_AHEAD * u()), whole(body.y + body.height / 2),
-                              true, true);
+        TownManager::addCoins(PIT_LOOT, engine::toInt32(body.x + body.width + LOOT_AHEAD * u()),
+                              engine::toInt32(body.y + body.height / 2), true, true);
     }
 }
 
 void EndlessChunkSpawner::impPits() {
-    int delay = whole(IMP_DELAY + draw() * IMP_DELAY_SPREAD);
+    int delay = engine::toInt32(IMP_DELAY + draw() * IMP_DELAY_SPREAD);
     const bool middle = draw() > 0.5;
     impColumn(middle, delay);
     for (const int level : {SECOND_COLUMN_LEVEL, THIRD_COLUMN_LEVEL}) {
         if (currentLevel >= level && draw() < EXTRA_COLUMN_CHANCE) {
-            spawnX += whole(IMP_COLUMN_GAP * u());
+            spawnX += engine::toInt32(IMP_COLUMN_GAP * u());
             delay += IMP_COLUMN_DELAY;
             impColumn(middle, delay);
         }
@@ -184,7 +181,7 @@ void EndlessChunkSpawner::impPits() {
 }
 
 void EndlessChunkSpawner::impColumn(bool middle, int attackDelay) {
-    spawnX += whole(draw() * IMP_COLUMN_SHIFT * u());
+    spawnX += engine::toInt32(draw() * IMP_COLUMN_SHIFT * u());
     const double centre = TownManager::minY() + TownManager::innerBounds.height * 0.5;
     auto upper = layPit(PitTypes::SQUARE, spawnX, 0, true);
     upper->body->y = middle ? centre - upper->body->height - IMP_PAIR_GAP * u() : TownManager::minY() + TOP_LANE * u();
@@ -192,7 +189,7 @@ void EndlessChunkSpawner::impColumn(bool middle, int attackDelay) {
     auto lower = layPit(PitTypes::SQUARE, spawnX, 0, true);
     lower->body->y = middle ? centre + IMP_PAIR_GAP * u() : TownManager::maxY() - lower->body->height;
     addImp(*lower, attackDelay);
-    spawnX += whole(lower->body->width);
+    spawnX += engine::toInt32(lower->body->width);
 }
 
 void EndlessChunkSpawner::addImp(EndlessPit& pit, int attackDelay) {

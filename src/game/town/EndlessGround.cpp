@@ -29,9 +29,6 @@ constexpr double DECAL_SCALE_SPREAD = 0.3;
 constexpr double DECAL_X = 1.5;          // unit sizes into the column, and as much either way
 constexpr double DECAL_Y_SPREAD = 0.25;  // of the row's height either way
 
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
 double draw() {
     return engine::random().next();
 }
@@ -62,7 +59,7 @@ void EndlessGround::create(ViewClass) {
     cliffWidth = hearth::Textures::getTexture("cliffs")->width() * Game::scale;
     const int count = static_cast<int>(std::ceil(Game::width * COVER / cliffWidth));
     const bool showBottom = hearth::DeviceUtils::performanceProfile() > hearth::PerformanceProfile::MEDIUM;
-    int x = whole(cliffWidth * FIRST_CLIFF);
+    int x = engine::toInt32(cliffWidth * FIRST_CLIFF);
     for (int i = 0; i < count; ++i) {
         auto top = makeCliff();
         top->setPosition(x, top->height() * TOP_CLIFF_Y);
@@ -75,10 +72,10 @@ void EndlessGround::create(ViewClass) {
         }
         bottomCliffs.push_back(bottom);
         // Neighbours overlap by a pixel, so no seam shows.
-        x = whole(x + cliffWidth - 1);
+        x = engine::toInt32(x + cliffWidth - 1);
     }
     nextGroundX = 0;
-    const int columns = whole(Game::width * COVER / groundSpacingX);
+    const int columns = engine::toInt32(Game::width * COVER / groundSpacingX);
     for (int i = 0; i < columns; ++i) {
         addColumn();
     }
@@ -86,7 +83,7 @@ void EndlessGround::create(ViewClass) {
 
 std::shared_ptr<engine::Image> EndlessGround::makeCliff() {
     auto cliff = hearth::Textures::getImage("cliffs");
-    cliff->setPivot(whole(cliff->width() / 2), whole(cliff->height() / 2));
+    cliff->setPivot(engine::toInt32(cliff->width() / 2), engine::toInt32(cliff->height() / 2));
     cliff->setScaleY(Game::scale);
     cliff->setScaleX(flip() ? -Game::scale : Game::scale);
     cliff->setTouchable(false);
@@ -108,9 +105,9 @@ std::shared_ptr<engine::Image> EndlessGround::takeDecal(const std::shared_ptr<en
 void EndlessGround::addColumn() {
     const int rows = rowCount();
     const double H = Game::height;
-    const int top = whole(H * TOP_MARGIN);
-    const int bottom = whole(H * BOTTOM_MARGIN);
-    const int rowHeight = whole((H - top - bottom) / rows);
+    const int top = engine::toInt32(H * TOP_MARGIN);
+    const int bottom = engine::toInt32(H * BOTTOM_MARGIN);
+    const int rowHeight = engine::toInt32((H - top - bottom) / rows);
     const double u = Game::unitSize();
     for (int row = 0; row < rows; ++row) {
         const auto& textures = flip() || _rockTextures.empty() ? _crackTextures : _rockTextures;
@@ -121,7 +118,7 @@ void EndlessGround::addColumn() {
             textures[static_cast<std::size_t>(engine::random().nextInt(static_cast<int>(textures.size())))];
         auto decal = takeDecal(texture);
         decal->setScale(1);
-        decal->setPivot(whole(texture->width() / 2), whole(texture->height() / 2));
+        decal->setPivot(engine::toInt32(texture->width() / 2), engine::toInt32(texture->height() / 2));
         const double s = Game::scale * (DECAL_SCALE + DECAL_SCALE_SPREAD * draw());
         decal->setScaleY(s);
         decal->setScaleX(flip() ? -s : s);
@@ -130,7 +127,7 @@ void EndlessGround::addColumn() {
         rocksLayer->addChild(decal);
         groundImages.push_back(decal);
     }
-    nextGroundX = whole(nextGroundX + groundSpacingX);
+    nextGroundX = engine::toInt32(nextGroundX + groundSpacingX);
 }
 
 void EndlessGround::update() {
@@ -140,7 +137,7 @@ void EndlessGround::update() {
         for (auto* row : {&topCliffs, &bottomCliffs}) {
             auto cliff = row->front();
             row->erase(row->begin());
-            cliff->setX(whole(row->back()->x() + cliffWidth - 1));
+            cliff->setX(engine::toInt32(row->back()->x() + cliffWidth - 1));
             row->push_back(cliff);
         }
     }

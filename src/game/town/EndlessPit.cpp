@@ -28,9 +28,6 @@ constexpr double IMP_Y = 1.1;
 constexpr double GOBLIN_X = 0.45;
 constexpr double GOBLIN_Y = 0.75;
 
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
 }  // namespace
 
 void EndlessPit::create(ViewClass) {
@@ -43,8 +40,8 @@ void EndlessPit::create(ViewClass) {
     view->sprite->addChild(pitImage);
     const double scale = Game::scale * shape.scale;
     view->setScale(scale);
-    marginAcross = whole(pitImage->width() * shape.marginAcross);
-    marginDown = whole(pitImage->height() * shape.marginDown);
+    marginAcross = engine::toInt32(pitImage->width() * shape.marginAcross);
+    marginDown = engine::toInt32(pitImage->height() * shape.marginDown);
     // The body's corner is the sprite's origin, so the picture is shifted out by its rim.
     pitImage->setPosition(-marginAcross, -marginDown);
     body->setSize((pitImage->width() - 2 * marginAcross) * scale, (pitImage->height() - 2 * marginDown) * scale);
@@ -53,7 +50,7 @@ void EndlessPit::create(ViewClass) {
         const double first = BUBBLE_SCALE + random.next() * BUBBLE_SPREAD;
         const double second = BUBBLE1_SCALE + random.next() * BUBBLE_SPREAD;
         const auto frames = hearth::Textures::getTextures("lavaBubble0");
-        const int inset = frames.empty() ? 0 : whole(frames.front()->width() / 2);
+        const int inset = frames.empty() ? 0 : engine::toInt32(frames.front()->width() / 2);
         bubbles = makeBubbles("lavaBubble0", first, inset);
         bubbles1 = makeBubbles("lavaBubble1", second, inset);
     }
@@ -74,7 +71,7 @@ std::shared_ptr<ImageClip> EndlessPit::makeBubbles(const std::string& prefix, do
 
 void EndlessPit::addEnemy(const std::shared_ptr<BaseUnit>& unit) {
     platformImage = hearth::Textures::getImage("pitPlatform");
-    platformImage->setPosition(pitImage->x() + whole((pitImage->width() - platformImage->width()) / 2),
+    platformImage->setPosition(pitImage->x() + engine::toInt32((pitImage->width() - platformImage->width()) / 2),
                                pitImage->y() + pitImage->height() * 0.5 - platformImage->height() * PLATFORM_RISE);
     view->sprite->addChild(platformImage);
     enemy = unit;

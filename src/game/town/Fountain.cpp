@@ -50,10 +50,6 @@ constexpr double SHAKE_SCALE = 2;
 constexpr int SHAKES = 30;
 constexpr int SHAKE_DELAY = 50;  // wall ms
 
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
-
 }  // namespace
 
 void FountainView::init() {
@@ -77,17 +73,17 @@ void FountainView::init() {
     }
     glow = hearth::Textures::getImage("fountain_gemglow");
     gem = engine::make<engine::Image>(damageTextures[0]);
-    gem->setPivot(whole(gem->width() / 2), whole(gem->height() / 2));
+    gem->setPivot(engine::toInt32(gem->width() / 2), engine::toInt32(gem->height() / 2));
     sprite->addChild(glow);
     sprite->addChild(gem);
 }
 
 int FountainView::width() const {
-    return whole(NOMINAL_WIDTH * Game::textureScale);
+    return engine::toInt32(NOMINAL_WIDTH * Game::textureScale);
 }
 
 int FountainView::height() const {
-    return whole(NOMINAL_HEIGHT * Game::textureScale);
+    return engine::toInt32(NOMINAL_HEIGHT * Game::textureScale);
 }
 
 double FountainView::gemHeight() const {
@@ -103,7 +99,7 @@ void FountainView::updateLayout() {
     water->setPosition(base->x() + WATER_INSET * base->width(), at.y + WATER_DROP * gemHeight());
     gem->setX(base->width() / scale() * GEM_X);
     gem->setY(gem->pivotY());
-    glow->setX(whole(gem->x() - glow->width() / 2));
+    glow->setX(engine::toInt32(gem->x() - glow->width() / 2));
     glow->setY(GLOW_Y_GEM * gem->height() + GLOW_Y_GLOW * glow->height());
     floatYTop = gem->y() - BOB * gem->height();
     floatYBottom = gem->y();
@@ -186,7 +182,7 @@ void FountainView::burst() {
     }
     gemExploder = engine::make<BodyExploder>();
     gemExploder->explode(pieces, PIECE_SPEED, false);
-    explodeLayer->setPivot(whole(explodeLayer->width() / 2), whole(explodeLayer->height() / 2));
+    explodeLayer->setPivot(engine::toInt32(explodeLayer->width() / 2), engine::toInt32(explodeLayer->height() / 2));
     explodeLayer->setScaleX(gem->scaleX());
     explodeLayer->setScaleY(gem->scaleY());
     explodeLayer->setPosition(gem->x(), gem->y());
@@ -195,7 +191,7 @@ void FountainView::burst() {
     for (int i = 0; i < SHARDS && !shardTextures.empty(); ++i) {
         auto shard = engine::make<engine::Image>(
             shardTextures[static_cast<std::size_t>(engine::random().nextInt(static_cast<int>(shardTextures.size())))]);
-        shard->setPosition(whole(gem->width() / 2), whole(gem->height() / 2));
+        shard->setPosition(engine::toInt32(gem->width() / 2), engine::toInt32(gem->height() / 2));
         explodeLayer->addChildAt(shard, 0);
         shards.push_back(shard);
     }

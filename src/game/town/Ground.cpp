@@ -45,10 +45,6 @@ constexpr double EMPTY_CELL = 0.25;
 double r() {
     return engine::random().next();
 }
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
-
 /// The textures of a prefix in the town's atlas (the ground's where there is no town).
 std::vector<std::shared_ptr<engine::Texture>> texturesOf(const std::string& prefix) {
     auto atlas = hearth::Textures::townAtlas();
@@ -98,28 +94,28 @@ void Ground::addDecorators(const engine::Rect& innerBounds) {
         const double maxX = width() - 0.5 * u;
         const double minY = 0.5 * u;
         const double maxY = height() - 0.5 * u;
-        addGridPieces("survival-ground-dirt", whole(2.75 * u), minX, maxX, minY, maxY, 0.1, 0.15, 0.6);
-        addGridPieces("survival-ground-blood", whole(10 * u), minX, maxX, minY, maxY, 0.2, 0.5, 0.5);
+        addGridPieces("survival-ground-dirt", engine::toInt32(2.75 * u), minX, maxX, minY, maxY, 0.1, 0.15, 0.6);
+        addGridPieces("survival-ground-blood", engine::toInt32(10 * u), minX, maxX, minY, maxY, 0.2, 0.5, 0.5);
         addRandomPieces("survival-ground-rock", 30, minX, maxX, minY, maxY, spreadEven, spreadEven, true, 0.25, true);
         addRandomPieces("survival-ground-extras", 30, minX, maxX, minY, maxY, spreadEven, spreadEven, true, 0.25, true);
         addRandomPieces("survival-ground-special", 15, minX, maxX, minY, maxY, spreadEven, spreadEven, true, 0.25,
                         true);
-        addGridPieces("survival-ground-grass", whole(2.75 * u), minX, maxX, minY, maxY, 0.2, 0.5, 0.5);
-        addGridPieces("survival-ground-spikes", whole(8 * u), minX, maxX, minY, maxY, 0.1, 0.2, 0.2);
+        addGridPieces("survival-ground-grass", engine::toInt32(2.75 * u), minX, maxX, minY, maxY, 0.2, 0.5, 0.5);
+        addGridPieces("survival-ground-spikes", engine::toInt32(8 * u), minX, maxX, minY, maxY, 0.1, 0.2, 0.2);
         return;
     }
     const bool weak = hearth::DeviceUtils::performanceProfile() == hearth::PerformanceProfile::LOW;
     const int tufts = weak ? LOW_TUFTS : TUFTS;
     const int patches = weak ? LOW_PATCHES : PATCHES;
-    const double left = whole(innerBounds.x + u);
-    const double right = whole(innerBounds.x + innerBounds.width - u);
-    const double top = whole(innerBounds.y + u);
-    const double bottom = whole(innerBounds.y + innerBounds.height - u);
+    const double left = engine::toInt32(innerBounds.x + u);
+    const double right = engine::toInt32(innerBounds.x + innerBounds.width - u);
+    const double top = engine::toInt32(innerBounds.y + u);
+    const double bottom = engine::toInt32(innerBounds.y + innerBounds.height - u);
     const double fieldWidth = innerBounds.width;
     addRandomPieces("grasspiece_", tufts, left, right, top - TUFT_RISE * u, bottom, spreadMiddle, spreadMiddle, true, 0,
                     true);
-    addRandomPieces("ground_good_", whole(patches * GOOD_PATCH_SHARE), left, right - GOOD_RIGHT_MARGIN * fieldWidth,
-                    top, bottom, spreadLeft, spreadMiddle, true, 0.3);
+    addRandomPieces("ground_good_", engine::toInt32(patches * GOOD_PATCH_SHARE), left,
+                    right - GOOD_RIGHT_MARGIN * fieldWidth, top, bottom, spreadLeft, spreadMiddle, true, 0.3);
     addRandomPieces("ground_generic_", patches, left, right, top, bottom, spreadMiddle, spreadMiddle, true, 0.3);
     addRandomPieces("ground_bad_", patches, left + BAD_LEFT_SHARE * fieldWidth, right, top - BAD_RISE * u, bottom,
                     spreadRight, spreadMiddle, true, 0);
@@ -141,13 +137,13 @@ void Ground::addRandomPieces(const std::string& prefix, int count, double minX, 
         const double halfWidth = piece->width() / 2;
         const double halfHeight = piece->height() / 2;
         for (int attempt = 0; attempt < PLACEMENT_TRIES; ++attempt) {
-            piece->setPosition(whole(xSpread(minX, maxX)), whole(ySpread(minY, maxY)));
+            piece->setPosition(engine::toInt32(xSpread(minX, maxX)), engine::toInt32(ySpread(minY, maxY)));
             if (!preventOverlap) {
                 break;
             }
             const bool crowded = std::any_of(groundPieces.begin(), groundPieces.end(), [&](const auto& other) {
-                const int offX = whole(piece->x() + halfWidth - (other->x() + other->width() / 2));
-                const int offY = whole(piece->y() + halfHeight - (other->y() + other->height() / 2));
+                const int offX = engine::toInt32(piece->x() + halfWidth - (other->x() + other->width() / 2));
+                const int offY = engine::toInt32(piece->y() + halfHeight - (other->y() + other->height() / 2));
                 return std::hypot(offX, offY) < OVERLAP_DISTANCE * u;
             });
             if (!crowded) {
@@ -169,8 +165,8 @@ void Ground::addGridPieces(const std::string& prefix, double size, double minX, 
     }
     const int columns = static_cast<int>(std::ceil((maxX - minX) / size));
     const int rows = static_cast<int>(std::ceil((maxY - minY) / size));
-    const int jitterX = whole(xVariance * size);
-    const int jitterY = whole(yVariance * size);
+    const int jitterX = engine::toInt32(xVariance * size);
+    const int jitterY = engine::toInt32(yVariance * size);
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             if (r() < EMPTY_CELL) {
@@ -178,7 +174,7 @@ void Ground::addGridPieces(const std::string& prefix, double size, double minX, 
             }
             auto piece = engine::make<engine::Image>(
                 textures[static_cast<std::size_t>(engine::random().nextInt(static_cast<int>(textures.size())))]);
-            piece->setPivot(whole(piece->width() / 2), whole(piece->height() / 2));
+            piece->setPivot(engine::toInt32(piece->width() / 2), engine::toInt32(piece->height() / 2));
             const double s = Game::scale * (1 - scaleVariance + 2 * scaleVariance * r());
             piece->setScaleY(s);
             piece->setScaleX(r() > 0.5 ? -s : s);
@@ -258,11 +254,11 @@ void Ground::destroy() {
 }
 
 int Ground::width() {
-    return entity && entity->body ? whole(entity->body->width) : 0;
+    return entity && entity->body ? engine::toInt32(entity->body->width) : 0;
 }
 
 int Ground::height() {
-    return entity && entity->body ? whole(entity->body->height) : 0;
+    return entity && entity->body ? engine::toInt32(entity->body->height) : 0;
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ public:
     /// One frame: the corpses fade.
     static void update();
     /// Lays a destroyed entity's sprite on the corpse layer, above the corpses already there, to fade out.
-    static void addCorpse(const std::shared_ptr<Entity>& entity);
+    static void addCorpse(const std::shared_ptr<Entity>& corpse);
     static void destroy();
 
     /// The world's size in pixels.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
@@ -27,17 +28,9 @@ constexpr engine::Ms HOP_DOWN{300};
 constexpr double FISH_TURN = 0.25 * std::numbers::pi;  // at most, anticlockwise
 constexpr engine::Ms SECOND_BITE{500};
 
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
-
-engine::Property yOf(engine::Image& image) {
-    return {&image, "y", [&image] { return image.y(); }, [&image](double v) { image.setY(v); }};
-}
-
 /// Over the hero's head, where the gifts of the townsfolk float their worth.
 void floatOverHero(const Player& hero, const std::string& text, std::uint32_t color) {
-    TownManager::floatText(hero.body->midX(), whole(hero.body->y), text, color);
+    TownManager::floatText(hero.body->midX(), engine::toInt32(hero.body->y), text, color);
 }
 
 /// Meat stacks are made of bacon and take no healing from it.
@@ -53,7 +46,7 @@ void PicturePowerup::create(ViewClass viewClass) {
     view->sprite = view->makeSprite();
     image = hearth::Textures::getImage(pictureName());
     if (centred()) {
-        image->setPivot(whole(image->width() / 2), whole(image->height() / 2));
+        image->setPivot(engine::toInt32(image->width() / 2), engine::toInt32(image->height() / 2));
     }
     view->sprite->addChild(image);
     view->setScale(Game::scale * pictureScale());
@@ -71,11 +64,11 @@ void NotePowerup::update() {
 void NotePowerup::hop() {
     engine::Image* picture = image.get();
     engine::tweens().cancel(_hopTween);
-    _hopTween = engine::tweens().to(
-        this, HOP_UP, {{yOf(*picture), -HOP_HEIGHT * picture->height()}},
-        {.ease = engine::Ease::QuartOut, .onComplete = [this, picture] {
-             _hopTween = engine::tweens().to(this, HOP_DOWN, {{yOf(*picture), 0}}, {.ease = engine::Ease::BounceOut});
-         }});
+    _hopTween = engine::tweens().to(this, HOP_UP, {{engine::yOf(*picture), -HOP_HEIGHT * picture->height()}},
+                                    {.ease = engine::Ease::QuartOut, .onComplete = [this, picture] {
+                                         _hopTween = engine::tweens().to(this, HOP_DOWN, {{engine::yOf(*picture), 0}},
+                                                                         {.ease = engine::Ease::BounceOut});
+                                     }});
 }
 
 void NotePowerup::apply() {
@@ -124,8 +117,8 @@ void BaconPowerup::apply() {
             usePercentage ? unit->health->healPercent(value) : unit->health->heal(value);
         }
     }
-    const std::string amount =
-        usePercentage ? std::to_string(whole(value * 100 + 0.5)) + "%" : std::to_string(whole(value));
+    const std::string amount = usePercentage ? std::to_string(engine::toInt32(value * 100 + 0.5)) + "%"
+                                             : std::to_string(engine::toInt32(value));
     floatOverHero(*player, "+" + amount, Colors::FLOATY_GREEN);
     Sounds::play(Sounds::FX_BITE);
     Sounds::play(Sounds::FX_BITE, 1, SECOND_BITE);

@@ -217,7 +217,7 @@ std::shared_ptr<BaseUnit> TownManager::addFollower(const std::string& type, bool
     const bool survival = Game::mode == GameMode::SURVIVAL;
     const auto shopItem = GameModel::getShopItemByFollower(type);
     const int level = survival ? SURVIVAL_LEVEL : shopItem ? shopItem->currentLevel : 1;
-    const std::shared_ptr<BaseUnit> unit = found->second.make(level);
+    std::shared_ptr<BaseUnit> unit = found->second.make(level);
     unit->targets = enemies;
     if (guardDuty) {
         unit->changeState<FollowerGuardState>();
@@ -282,7 +282,7 @@ std::shared_ptr<BaseUnit> TownManager::addEnemy(const std::string& type) {
     if (found == enemyKinds().end() || !found->second.make) {
         throw engine::Error("No unit found for this type: " + type);
     }
-    const std::shared_ptr<BaseUnit> unit = found->second.make();
+    std::shared_ptr<BaseUnit> unit = found->second.make();
     unit->targets = allTargets;
     unit->group = enemies;
     enemies->push_back(unit);

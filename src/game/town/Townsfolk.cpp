@@ -26,10 +26,6 @@ namespace {
 double r() {
     return engine::random().next();
 }
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
-
 /// The fish: notes it holds; the bacon heals this share of health.
 constexpr int FISH_NOTES = 5;
 constexpr double BACON_HEAL = 0.25;
@@ -155,7 +151,7 @@ void Lake::create(ViewClass) {
     fish = hearth::Textures::getSpriterClip("fish");
     fish->play("underwater");
     fish->stop();
-    fish->setPivot(whole(fish->width() / 2), whole(fish->height() / 2));
+    fish->setPivot(engine::toInt32(fish->width() / 2), engine::toInt32(fish->height() / 2));
     fish->setPosition(FISH_X * lakeTop->width(), FISH_Y * lakeTop->height());
     fish->playback().playbackSpeed = FISH_SPEED;
     view->sprite->addChild(fish);
@@ -180,11 +176,12 @@ void Lake::startFish() {
 }
 
 void Lake::tweenFish() {
-    const int a = whole(FISH_SWIM_X * lakeTop->width());
-    const int b = whole(FISH_SWIM_Y * lakeTop->height());
+    const int a = engine::toInt32(FISH_SWIM_X * lakeTop->width());
+    const int b = engine::toInt32(FISH_SWIM_Y * lakeTop->height());
     const double nearest = FISH_MIN_MOVE * lakeTop->width();
     for (int pick = 0; pick < FISH_PICKS; ++pick) {
-        _fishTarget = {static_cast<double>(whole(a + 2 * a * r())), static_cast<double>(whole(b + 0.5 * b * r()))};
+        _fishTarget = {static_cast<double>(engine::toInt32(a + 2 * a * r())),
+                       static_cast<double>(engine::toInt32(b + 0.5 * b * r()))};
         if (std::hypot(_fishTarget.x - fish->x(), _fishTarget.y - fish->y()) >= nearest) {
             break;
         }
@@ -200,8 +197,7 @@ void Lake::tweenFish() {
     spriter::SpriterClip* f = fish.get();
     fishTween = engine::tweens().to(
         this, engine::Ms{engine::toInt(seconds * 1000)},
-        {{{f, "x", [f] { return f->x(); }, [f](double v) { f->setX(v); }}, _fishTarget.x},
-         {{f, "y", [f] { return f->y(); }, [f](double v) { f->setY(v); }}, _fishTarget.y}},
+        {{engine::xOf(*f), _fishTarget.x}, {engine::yOf(*f), _fishTarget.y}},
         {.ease = engine::Ease::QuadInOut,
          .onComplete = [this] { hearth::Delay::call(this, &Lake::tweenFish, FISH_REST + FISH_REST_SPREAD * r()); }});
 }
@@ -229,8 +225,8 @@ void Lake::update() {
 
 engine::Point Lake::dropPoint() const {
     const double u = Game::unitSize();
-    return {static_cast<double>(whole(fisher->x() + FISH_DROP_X * u)),
-            static_cast<double>(whole(fisher->y() + FISH_DROP_Y * u))};
+    return {static_cast<double>(engine::toInt32(fisher->x() + FISH_DROP_X * u)),
+            static_cast<double>(engine::toInt32(fisher->y() + FISH_DROP_Y * u))};
 }
 
 std::shared_ptr<Powerup> Lake::makeDrop() const {
@@ -349,8 +345,8 @@ void Butcher::onLookComplete(spriter::SpriterClip&) {
 
 engine::Point Butcher::dropPoint() const {
     const double u = Game::unitSize();
-    return {static_cast<double>(whole(body->x + BACON_DROP_X * u)),
-            static_cast<double>(whole(body->y + BACON_DROP_Y * u))};
+    return {static_cast<double>(engine::toInt32(body->x + BACON_DROP_X * u)),
+            static_cast<double>(engine::toInt32(body->y + BACON_DROP_Y * u))};
 }
 
 std::shared_ptr<Powerup> Butcher::makeDrop() const {
@@ -400,8 +396,8 @@ int Blacksmith::sackValue() {
 
 engine::Point Blacksmith::dropPoint() const {
     const double u = Game::unitSize();
-    return {static_cast<double>(whole(body->x + SACK_DROP_X * u)),
-            static_cast<double>(whole(body->y + SACK_DROP_Y * body->height))};
+    return {static_cast<double>(engine::toInt32(body->x + SACK_DROP_X * u)),
+            static_cast<double>(engine::toInt32(body->y + SACK_DROP_Y * body->height))};
 }
 
 std::shared_ptr<Powerup> Blacksmith::makeDrop() const {

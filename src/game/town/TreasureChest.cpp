@@ -26,10 +26,6 @@ constexpr double SPREAD_X = 0.1;
 constexpr double SPREAD_Y = 0.2;
 constexpr double LEAST_RISE = 0.25;
 
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
-
 }  // namespace
 
 TreasureChest::CoinParticle::CoinParticle(std::shared_ptr<CoinPowerup> coin)
@@ -145,8 +141,8 @@ void TreasureChest::onOpenComplete(spriter::SpriterClip&) {
 void TreasureChest::burst() {
     coins = TownManager::addCoins(reward, body->midX(), body->midY(), true);
     _bursting = true;
-    const int a = whole(SPREAD_X * body->width);
-    const int b = whole(SPREAD_Y * body->height);
+    const int a = engine::toInt32(SPREAD_X * body->width);
+    const int b = engine::toInt32(SPREAD_Y * body->height);
     auto* units = RiffwardenGame::current() ? RiffwardenGame::current()->unitsLayer.get() : nullptr;
     auto& random = engine::random();
     for (std::size_t i = coins.size(); i-- > 0;) {

@@ -184,12 +184,12 @@ std::shared_ptr<Weapon> BaseUnit::createWeapon(WeaponClass weaponType, ViewClass
     return made;
 }
 
-void BaseUnit::sizeWeaponBody(double value) {
+void BaseUnit::sizeWeaponBody(double size) {
     if (!weapon || weapon->hitAreas.empty()) {
         return;
     }
     Body& area = *weapon->hitAreas.front();
-    area.setSize(value, value);
+    area.setSize(size, size);
     area.x = (static_cast<int>(body->width) - static_cast<int>(area.width)) >> 1;
     area.y = (static_cast<int>(body->height) - static_cast<int>(area.height)) >> 1;
 }

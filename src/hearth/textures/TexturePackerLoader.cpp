@@ -17,7 +17,7 @@ constexpr engine::Ms COMPLETION_DELAY{1};  // the completion always comes from a
 constexpr const char* COMPRESSED_EXTENSION = ".atf";
 
 std::int64_t since(engine::Ms start) {
-    return (engine::clock().now() - start).count();
+    return engine::toInt((engine::clock().now() - start).count());
 }
 
 enum class Kind { Description, Plain, Compressed };

@@ -119,7 +119,7 @@ Lasting& lasting() {
 }
 
 std::int64_t sinceLaunch() {
-    return engine::clock().now().count();
+    return engine::toInt(engine::clock().now().count());
 }
 
 std::filesystem::path folder() {

@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Sounds.h"
 #include "game/model/Colors.h"
 #include "game/model/DayTimes.h"
@@ -65,20 +66,6 @@ constexpr double ACHIEVEMENTS_Y = 0.8;
 constexpr double DAY_TWO_MAX_WIDTH = 0.56;
 
 const char* const LEVEL_RANGES[] = {"1-5", "6-10", "11-15", "16-20"};
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
-
-engine::Property scaleOf(engine::DisplayObject& object) {
-    return {&object, "scale", [&object] { return object.scaleX(); },
-            [&object](double value) { object.setScale(value); }};
-}
 
 /// A picture's height over its width, or the fallback while it is missing.
 double aspectOf(const engine::Texture& texture, double fallback) {
@@ -357,14 +344,14 @@ void LevelSelectScreen::transitionIn() {
     _isOpen = true;
     _inTransition = true;
     engine::tweens().cancelTarget(_bg.get());
-    engine::tweens().fromTo(this, BACKDROP_IN, {{alphaOf(*_bg), 0, BACKDROP_ALPHA}});
+    engine::tweens().fromTo(this, BACKDROP_IN, {{engine::alphaOf(*_bg), 0, BACKDROP_ALPHA}});
     writeScores();
     engine::tweens().cancelTarget(_board.get());
     _board->setY(viewHeight());
     engine::cancel(_slideTimer);
     _slideTimer = engine::after(this, SLIDE_DELAY, [this] {
         _slideTimer = 0;
-        engine::tweens().to(this, SLIDE, {{yOf(*_board), restingY()}},
+        engine::tweens().to(this, SLIDE, {{engine::yOf(*_board), restingY()}},
                             {.ease = engine::Ease::BackOut, .onComplete = [this] { _inTransition = false; }});
     });
     if (game::GameModel::isCampaignComplete()) {
@@ -382,9 +369,10 @@ void LevelSelectScreen::transitionIn() {
 
 void LevelSelectScreen::introduceDayTwo() {
     auto& banner = *_day2Button;
-    engine::tweens().fromTo(this, DAY_TWO_SHOW,
-                            {{alphaOf(banner), 0, 1}, {scaleOf(banner), DAY_TWO_START_SCALE, _boardScale}},
-                            {.delay = DAY_TWO_DELAY, .ease = engine::Ease::QuadOut});
+    engine::tweens().fromTo(
+        this, DAY_TWO_SHOW,
+        {{engine::alphaOf(banner), 0, 1}, {engine::scaleOf(banner), DAY_TWO_START_SCALE, _boardScale}},
+        {.delay = DAY_TWO_DELAY, .ease = engine::Ease::QuadOut});
     banner.setAlpha(0);
     banner.setScale(DAY_TWO_START_SCALE);
 }
@@ -395,8 +383,8 @@ void LevelSelectScreen::transitionOut() {
     // A slide-in that has not begun yet would carry the board back up.
     engine::cancel(_slideTimer);
     _slideTimer = 0;
-    engine::tweens().to(this, SLIDE, {{alphaOf(*_bg), 0}});
-    engine::tweens().to(this, SLIDE, {{yOf(*_board), viewHeight() * DROP_DEPTH}},
+    engine::tweens().to(this, SLIDE, {{engine::alphaOf(*_bg), 0}});
+    engine::tweens().to(this, SLIDE, {{engine::yOf(*_board), viewHeight() * DROP_DEPTH}},
                         {.ease = engine::Ease::BackIn, .onComplete = [this] {
                              _inTransition = false;
                              removeFromParent();

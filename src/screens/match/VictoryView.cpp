@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/textures/Textures.h"
 
@@ -10,9 +11,6 @@ namespace screens {
 namespace {
 constexpr std::uint32_t BLACK = 0x000000;
 
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); }, [&object](double v) { object.setAlpha(v); }};
-}
 }  // namespace
 
 void VictoryView::init() {
@@ -41,7 +39,7 @@ void VictoryView::layoutPicture() {
 }
 
 void VictoryView::transitionIn() {
-    engine::tweens().fromTo(this, BACKDROP_FADE, {{alphaOf(*_bg), 0, 1}}, {.delay = BACKDROP_DELAY});
+    engine::tweens().fromTo(this, BACKDROP_FADE, {{engine::alphaOf(*_bg), 0, 1}}, {.delay = BACKDROP_DELAY});
     if (!_picture) {
         _picture = engine::make<hearth::GpuButton>(hearth::Textures::getTexture(PICTURE));
         _picture->setScaleWhenDown(1);
@@ -50,7 +48,7 @@ void VictoryView::transitionIn() {
     }
     layoutPicture();
     _picture->setAlpha(0);
-    engine::tweens().fromTo(this, PICTURE_FADE, {{alphaOf(*_picture), 0, 1}},
+    engine::tweens().fromTo(this, PICTURE_FADE, {{engine::alphaOf(*_picture), 0, 1}},
                             {.delay = PICTURE_DELAY, .onComplete = [this] { onFadedIn(); }});
     hearth::FocusManager::setFocusTargets({_picture}, _picture.get());
 }

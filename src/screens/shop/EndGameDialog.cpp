@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/model/Colors.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/locale/Strings.h"
@@ -29,14 +30,6 @@ constexpr double LINES_CENTRE = 0.74;  // of the frame's width: the lines stand 
 constexpr double LINES_WIDTH = 0.42;   // of the frame's width, the most a line takes
 constexpr double LINE_GAP = 0.02;
 
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
 }  // namespace
 
 void EndGameDialog::init() {
@@ -143,14 +136,15 @@ void EndGameDialog::updateLayout() {
 void EndGameDialog::transitionIn() {
     auto& tweens = engine::tweens();
     _underlay->setAlpha(0);
-    tweens.to(this, UNDERLAY_FADE, {{alphaOf(*_underlay), UNDERLAY_ALPHA}}, {.delay = UNDERLAY_DELAY});
+    tweens.to(this, UNDERLAY_FADE, {{engine::alphaOf(*_underlay), UNDERLAY_ALPHA}}, {.delay = UNDERLAY_DELAY});
     const double above = -(_frame->height() + _davu->height());
     _spriteButton->setY(above);
-    tweens.to(this, DROP, {{yOf(*_spriteButton), restingY()}}, {.delay = DROP_DELAY, .ease = engine::Ease::BackOut});
+    tweens.to(this, DROP, {{engine::yOf(*_spriteButton), restingY()}},
+              {.delay = DROP_DELAY, .ease = engine::Ease::BackOut});
     _titleText3->setAlpha(0);
-    tweens.to(this, LINES_FADE, {{alphaOf(*_titleText3), 1}}, {.delay = LINES_DELAY});
+    tweens.to(this, LINES_FADE, {{engine::alphaOf(*_titleText3), 1}}, {.delay = LINES_DELAY});
     _bottomText->setAlpha(0);
-    tweens.to(this, LINES_FADE, {{alphaOf(*_bottomText), 1}},
+    tweens.to(this, LINES_FADE, {{engine::alphaOf(*_bottomText), 1}},
               {.delay = LINES_DELAY, .onComplete = [this] { setTouchable(true); }});
     _spriteButton->triggered.add(this, &EndGameDialog::close);
 }
@@ -160,10 +154,10 @@ void EndGameDialog::close() {
     _closing = true;
     auto& tweens = engine::tweens();
     const double above = -(_frame->height() + _davu->height());
-    tweens.to(this, DROP, {{yOf(*_spriteButton), above}},
+    tweens.to(this, DROP, {{engine::yOf(*_spriteButton), above}},
               {.ease = engine::Ease::BackIn, .onComplete = [this] { removeFromParent(); }});
     closed.dispatch();
-    tweens.to(this, UNDERLAY_FADE, {{alphaOf(*_underlay), 0}});
+    tweens.to(this, UNDERLAY_FADE, {{engine::alphaOf(*_underlay), 0}});
 }
 
 }  // namespace screens

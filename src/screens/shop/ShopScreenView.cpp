@@ -9,6 +9,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/touch/TouchEvent.h"
 #include "game/controls/GameInputs.h"
 #include "game/core/Sounds.h"
@@ -99,34 +100,6 @@ constexpr double CARD_RIGHT_TABLET = 0.9;
 constexpr double CARD_TOP_SQUARE = 0.4;  // of its height above the middle
 constexpr double OPEN_CLIP_LEFT = 9;     // px
 constexpr double CLOSED_CLIP_TOP = 0.1;  // of the view's height
-
-engine::Property xOf(engine::DisplayObject& object) {
-    return {&object, "x", [&object] { return object.x(); }, [&object](double value) { object.setX(value); }};
-}
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
-engine::Property scaleOf(engine::DisplayObject& object) {
-    return {&object, "scale", [&object] { return object.scaleX(); },
-            [&object](double value) { object.setScale(value); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
-
-engine::Property scaleXOf(engine::DisplayObject& object) {
-    return {&object, "scaleX", [&object] { return object.scaleX(); },
-            [&object](double value) { object.setScaleX(value); }};
-}
-
-engine::Property scaleYOf(engine::DisplayObject& object) {
-    return {&object, "scaleY", [&object] { return object.scaleY(); },
-            [&object](double value) { object.setScaleY(value); }};
-}
 
 double wallMs() {
     return static_cast<double>(engine::toInt(engine::clock().now().count()));
@@ -509,19 +482,19 @@ void ShopScreenView::startEndlessTweens() {
     auto& tweens = engine::tweens();
     const engine::TweenOptions forever{.ease = engine::Ease::QuadInOut, .repeats = -1, .yoyo = true};
     _endlessTweens.push_back(tweens.to(this, SACK_PULSE_TIME,
-                                       {{scaleXOf(*_tweetSac), _tweetSac->scaleX() * SACK_PULSE},
-                                        {scaleYOf(*_tweetSac), _tweetSac->scaleY() * SACK_PULSE}},
+                                       {{engine::scaleXOf(*_tweetSac), _tweetSac->scaleX() * SACK_PULSE},
+                                        {engine::scaleYOf(*_tweetSac), _tweetSac->scaleY() * SACK_PULSE}},
                                        forever));
     _endlessTweens.push_back(tweens.to(this, GLOW_BREATH_TIME,
-                                       {{scaleXOf(*_candleGlow), _candleGlow->scaleX() * GLOW_BREATH},
-                                        {scaleYOf(*_candleGlow), _candleGlow->scaleY() * GLOW_BREATH}},
+                                       {{engine::scaleXOf(*_candleGlow), _candleGlow->scaleX() * GLOW_BREATH},
+                                        {engine::scaleYOf(*_candleGlow), _candleGlow->scaleY() * GLOW_BREATH}},
                                        forever));
-    _endlessTweens.push_back(
-        tweens.to(this, FLICKER_WIDTH_TIME, {{scaleXOf(*_candleGlow2), _candleGlow2->scaleX() * FLICKER}}, forever));
+    _endlessTweens.push_back(tweens.to(this, FLICKER_WIDTH_TIME,
+                                       {{engine::scaleXOf(*_candleGlow2), _candleGlow2->scaleX() * FLICKER}}, forever));
     engine::TweenOptions flicker = forever;
     flicker.delay = FLICKER_HEIGHT_DELAY;
-    _endlessTweens.push_back(
-        tweens.to(this, FLICKER_HEIGHT_TIME, {{scaleYOf(*_candleGlow2), _candleGlow2->scaleY() * FLICKER}}, flicker));
+    _endlessTweens.push_back(tweens.to(this, FLICKER_HEIGHT_TIME,
+                                       {{engine::scaleYOf(*_candleGlow2), _candleGlow2->scaleY() * FLICKER}}, flicker));
 }
 
 void ShopScreenView::recordOrigins() {
@@ -595,7 +568,7 @@ std::vector<engine::DisplayObject*> ShopScreenView::storeMovers(bool withGold) c
 
 void ShopScreenView::tweenX(engine::DisplayObject& object, double x, engine::Ms duration, engine::Ease ease,
                             engine::Ms delay) {
-    engine::tweens().to(this, duration, {{xOf(object), x}}, {.delay = delay, .ease = ease});
+    engine::tweens().to(this, duration, {{engine::xOf(object), x}}, {.delay = delay, .ease = ease});
 }
 
 void ShopScreenView::showView(const std::string& view, bool animate) {
@@ -635,10 +608,10 @@ void ShopScreenView::slideToParty(engine::Ms duration) {
     }
     tweenX(*_counterTopLayer, -distance, duration, engine::Ease::QuadOut);
     const engine::Ms half = duration / 2;
-    engine::tweens().to(this, half, {{yOf(*_upgrades), _counterTop}},
+    engine::tweens().to(this, half, {{engine::yOf(*_upgrades), _counterTop}},
                         {.ease = engine::Ease::QuadIn, .onStep = [this] { _upgrades->updateClipRects(); }});
     _loadout->setY(_counterTop);
-    engine::tweens().to(this, half, {{yOf(*_loadout), _counterTop - LOADOUT_RISE * _loadout->viewHeight()}},
+    engine::tweens().to(this, half, {{engine::yOf(*_loadout), _counterTop - LOADOUT_RISE * _loadout->viewHeight()}},
                         {.delay = duration * 3 / 4, .ease = engine::Ease::QuadIn, .onComplete = [this] {
                              _oldManContainer->setVisible(false);
                              _hand->setVisible(false);
@@ -666,9 +639,9 @@ void ShopScreenView::slideToStore(engine::Ms duration) {
     }
     back(_counterTopLayer.get());
     const engine::Ms half = duration / 2;
-    engine::tweens().to(this, half, {{yOf(*_loadout), _counterTop + LOADOUT_HIDDEN_DROP}},
+    engine::tweens().to(this, half, {{engine::yOf(*_loadout), _counterTop + LOADOUT_HIDDEN_DROP}},
                         {.delay = engine::Ms{400}, .ease = engine::Ease::QuadIn});
-    engine::tweens().to(this, half, {{yOf(*_upgrades), _originPositions[_upgrades.get()].y}},
+    engine::tweens().to(this, half, {{engine::yOf(*_upgrades), _originPositions[_upgrades.get()].y}},
                         {.delay = duration * 3 / 2,
                          .ease = engine::Ease::QuadOut,
                          .onStep = [this] { _upgrades->updateClipRects(); },
@@ -829,7 +802,7 @@ void ShopScreenView::takeAPuff() {
     _pipeGlow = _oldMan->getImage("burn");
     if (_pipeGlow != nullptr) {
         _pipeGlow->setAlpha(0);
-        engine::tweens().to(this, PIPE_GLOW_FADE, {{alphaOf(*_pipeGlow), 1}});
+        engine::tweens().to(this, PIPE_GLOW_FADE, {{engine::alphaOf(*_pipeGlow), 1}});
     }
     if (_smokeParticles) {
         _smokeParticles->stop();
@@ -839,7 +812,8 @@ void ShopScreenView::takeAPuff() {
         this,
         [this] {
             if (_pipeGlow != nullptr) {
-                engine::tweens().to(this, PIPE_GLOW_FADE, {{alphaOf(*_pipeGlow), 0}}, {.ease = engine::Ease::QuartOut});
+                engine::tweens().to(this, PIPE_GLOW_FADE, {{engine::alphaOf(*_pipeGlow), 0}},
+                                    {.ease = engine::Ease::QuartOut});
             }
             if (_exhaleParticles) {
                 _exhaleParticles->start(static_cast<double>(EXHALE_TIME.count()) / 1000);
@@ -919,7 +893,7 @@ void ShopScreenView::openCard(const std::shared_ptr<ShopCard>& card) {
     _popUpUnderlay->setScaleX(width);
     _popUpUnderlay->setScaleY(height);
     addChildAt(_popUpUnderlay, childIndex(_popUpContent.get()));
-    engine::tweens().to(this, POP_UP_FADE, {{alphaOf(*_popUpUnderlay), POP_UP_UNDERLAY_ALPHA}});
+    engine::tweens().to(this, POP_UP_FADE, {{engine::alphaOf(*_popUpUnderlay), POP_UP_UNDERLAY_ALPHA}});
 
     // The card leaves its strip for the pop-up layer where it stands, so it does not jump.
     _selectedCardParent = card->parent();
@@ -937,7 +911,8 @@ void ShopScreenView::openCard(const std::shared_ptr<ShopCard>& card) {
     const double scaledHeight = cardHeight * scale;
     const double x = width * (tablet ? CARD_RIGHT_TABLET : CARD_RIGHT) - scaledWidth;
     const double y = square ? height / 2 - CARD_TOP_SQUARE * scaledHeight : (height - scaledHeight) / 2;
-    engine::tweens().to(this, CARD_GROW, {{scaleOf(*card), scale}, {xOf(*card), x}, {yOf(*card), y}},
+    engine::tweens().to(this, CARD_GROW,
+                        {{engine::scaleOf(*card), scale}, {engine::xOf(*card), x}, {engine::yOf(*card), y}},
                         {.ease = engine::Ease::BackOut, .onComplete = [this] { _inTransition = false; }});
     addPopUpTimer(DETAILS_AFTER, [this, card] {
         if (_selectedCard != card.get()) {
@@ -968,10 +943,12 @@ void ShopScreenView::closeCard() {
             const double top = viewHeight() * CLOSED_CLIP_TOP;
             _popUpContent->setClipRect(engine::Rect{0, top, static_cast<double>(viewWidth()), _counterTop - top});
         });
-        engine::tweens().to(this, POP_UP_FADE, {{alphaOf(*_popUpUnderlay), 0}}, {.ease = engine::Ease::QuadOut});
-        engine::tweens().to(this, CARD_SHRINK,
-                            {{scaleOf(*card), 1}, {xOf(*card), _cardOrigin.x}, {yOf(*card), _cardOrigin.y}},
-                            {.ease = engine::Ease::QuadOut, .onComplete = [this] { finishClosingCard(); }});
+        engine::tweens().to(this, POP_UP_FADE, {{engine::alphaOf(*_popUpUnderlay), 0}},
+                            {.ease = engine::Ease::QuadOut});
+        engine::tweens().to(
+            this, CARD_SHRINK,
+            {{engine::scaleOf(*card), 1}, {engine::xOf(*card), _cardOrigin.x}, {engine::yOf(*card), _cardOrigin.y}},
+            {.ease = engine::Ease::QuadOut, .onComplete = [this] { finishClosingCard(); }});
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/services/Ads.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/locale/Strings.h"
@@ -23,14 +24,6 @@ const std::string METAL_PANEL = "metal-slice9";
 constexpr std::uint32_t TITLE_COLOR = 0xFFFFFF;
 constexpr std::uint32_t TITLE_STROKE = 0x1A1A1A;
 
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
 }  // namespace
 
 void SupportGameView::init() {
@@ -121,13 +114,14 @@ void SupportGameView::updateLayout() {
 void SupportGameView::transitionIn() {
     auto& tweens = engine::tweens();
     _underlay->setAlpha(0);
-    tweens.to(this, UNDERLAY_FADE, {{alphaOf(*_underlay), UNDERLAY_ALPHA}});
+    tweens.to(this, UNDERLAY_FADE, {{engine::alphaOf(*_underlay), UNDERLAY_ALPHA}});
     _layer->setY(-panelHeight());
-    tweens.to(this, PANEL_DROP, {{yOf(*_layer), (viewHeight() - panelHeight()) / 2}},
+    tweens.to(this, PANEL_DROP, {{engine::yOf(*_layer), (viewHeight() - panelHeight()) / 2}},
               {.delay = PANEL_DELAY, .ease = engine::Ease::BackOut});
     const double petY = viewHeight() - _dirividPrompt->height();
     _dirividPrompt->setY(viewHeight());
-    tweens.to(this, PET_RISE, {{yOf(*_dirividPrompt), petY}}, {.delay = PET_DELAY, .ease = engine::Ease::QuadOut});
+    tweens.to(this, PET_RISE, {{engine::yOf(*_dirividPrompt), petY}},
+              {.delay = PET_DELAY, .ease = engine::Ease::QuadOut});
     if (_watchAdButton) {
         hearth::FocusManager::setFocusTargets({_watchAdButton});
     }

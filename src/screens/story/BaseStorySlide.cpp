@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/display/DisplayProperties.h"
 #include "hearth/textures/Textures.h"
 #include "spriter/AnimationSet.h"
 
@@ -11,17 +12,6 @@ namespace screens {
 namespace {
 constexpr const char* COMIC_SET = "comic";
 
-engine::Property xOf(engine::DisplayObject& object) {
-    return {&object, "x", [&object] { return object.x(); }, [&object](double v) { object.setX(v); }};
-}
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double v) { object.setY(v); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); }, [&object](double v) { object.setAlpha(v); }};
-}
 }  // namespace
 
 void BaseStorySlide::init() {
@@ -75,13 +65,13 @@ engine::TweenId BaseStorySlide::addTween(engine::DisplayObject& target, engine::
                                          StoryTweenOptions options) {
     std::vector<std::pair<engine::Property, double>> ends;
     if (!std::isnan(values.alpha)) {
-        ends.emplace_back(alphaOf(target), values.alpha);
+        ends.emplace_back(engine::alphaOf(target), values.alpha);
     }
     if (!std::isnan(values.x)) {
-        ends.emplace_back(xOf(target), values.x);
+        ends.emplace_back(engine::xOf(target), values.x);
     }
     if (!std::isnan(values.y)) {
-        ends.emplace_back(yOf(target), values.y);
+        ends.emplace_back(engine::yOf(target), values.y);
     }
     engine::TweenOptions tween;
     tween.delay = options.delay;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 
 #include "engine/audio/SoundInstance.h"
 #include "engine/core/Numbers.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Sounds.h"
 #include "hearth/device/DeviceUtils.h"
 
@@ -51,9 +53,34 @@ double fitWidth(engine::DisplayObject& image, double width) {
     return scale;
 }
 
-/// Centres `panel` across the view with its top at `top`.
-void centreTop(engine::DisplayObject& panel, double viewWidth, double top) {
-    panel.setPosition((viewWidth - panel.width()) / 2, top);
+/// A page's one big panel: `share` of the view's height tall, centred across it near the top. Gives its scale.
+double placePage(const BaseStorySlide& slide, engine::DisplayObject& panel, double share) {
+    const double scale = fitHeight(panel, slide.viewHeight() * share);
+    panel.setPosition((slide.viewWidth() - panel.width()) / 2, slide.viewHeight() * PANEL_TOP);
+    return scale;
+}
+
+/// Where a piece sits on its panel: shares of the panel's size from its top-left corner, plus shares of the
+/// piece's own size.
+struct OnPanel {
+    double panelX = 0;
+    double panelY = 0;
+    double ownX = 0;
+    double ownY = 0;
+};
+
+/// Scales `piece` and sets it on `panel`; both in the same parent.
+void pin(engine::DisplayObject& piece, double scale, const engine::DisplayObject& panel, OnPanel at) {
+    piece.setScale(scale);
+    piece.setPosition(panel.x() + at.panelX * panel.width() + at.ownX * piece.width(),
+                      panel.y() + at.panelY * panel.height() + at.ownY * piece.height());
+}
+
+/// The pieces that fade in later start unseen.
+void hide(std::initializer_list<engine::DisplayObject*> pieces) {
+    for (engine::DisplayObject* piece : pieces) {
+        piece->setAlpha(0);
+    }
 }
 
 std::shared_ptr<spriter::SpriterClip> comicClip(BaseStorySlide& slide, engine::DisplayObjectContainer& parent,
@@ -72,17 +99,13 @@ void StorySlide1::create() {
     layer().addChild(_panel);
     _zzz = comicClip(*this, layer(), "frame1-zzz");
     layer().addChild(_caption);
-    _zzz->setAlpha(0);
-    _caption->setAlpha(0);
+    hide({_zzz.get(), _caption.get()});
 }
 
 void StorySlide1::updateLayout() {
-    const double scale = fitHeight(*_panel, viewHeight() * (wide() ? 0.8 : 0.7));
-    centreTop(*_panel, viewWidth(), viewHeight() * PANEL_TOP);
-    _zzz->setScale(scale);
-    _zzz->setPosition(_panel->x() + 0.15 * _panel->width(), _panel->y() + 0.1 * _panel->height());
-    _caption->setScale(scale);
-    _caption->setPosition(_panel->x(), _panel->y() + _panel->height() - 0.5 * _caption->height());
+    const double scale = placePage(*this, *_panel, wide() ? 0.8 : 0.7);
+    pin(*_zzz, scale, *_panel, {.panelX = 0.15, .panelY = 0.1});
+    pin(*_caption, scale, *_panel, {.panelY = 1, .ownY = -0.5});
 }
 
 void StorySlide1::transitionIn() {
@@ -110,32 +133,20 @@ void StorySlide2::create() {
     _hand = comicClip(*this, layer(), "frame2-hand");
     layer().addChild(_caption1);
     layer().addChild(_caption2);
-    for (engine::DisplayObject* hidden :
-         {static_cast<engine::DisplayObject*>(_help.get()), static_cast<engine::DisplayObject*>(_hand.get()),
-          static_cast<engine::DisplayObject*>(_caption1.get()), static_cast<engine::DisplayObject*>(_caption2.get())}) {
-        hidden->setAlpha(0);
-    }
+    hide({_help.get(), _hand.get(), _caption1.get(), _caption2.get()});
 }
 
 void StorySlide2::updateLayout() {
-    const double scale = fitHeight(*_panel, viewHeight() * (wide() ? 0.85 : 0.7));
-    centreTop(*_panel, viewWidth(), viewHeight() * PANEL_TOP);
-    _help->setScale(scale);
-    _help->setPosition(_panel->x() + 0.5 * _panel->width(), _panel->y() + 0.08 * _panel->height());
-    _hand->setScale(scale * 0.9);
-    _hand->setPosition(_panel->x() + 0.5 * _panel->width(), _panel->y() + _panel->height() / 3);
-    _caption1->setScale(scale);
-    _caption1->setPosition(_panel->x() - 0.1 * _caption1->width(), _panel->y() + 0.04 * _panel->height());
-    _caption2->setScale(scale);
-    _caption2->setPosition(_panel->x() + _panel->width() - 0.9 * _caption2->width(),
-                           _panel->y() + _panel->height() - 0.8 * _caption2->height());
+    const double scale = placePage(*this, *_panel, wide() ? 0.85 : 0.7);
+    pin(*_help, scale, *_panel, {.panelX = 0.5, .panelY = 0.08});
+    pin(*_hand, scale * 0.9, *_panel, {.panelX = 0.5, .panelY = 1.0 / 3});
+    pin(*_caption1, scale, *_panel, {.panelY = 0.04, .ownX = -0.1});
+    pin(*_caption2, scale, *_panel, {.panelX = 1, .panelY = 1, .ownX = -0.9, .ownY = -0.8});
 }
 
 void StorySlide2::transitionIn() {
     layer().setX(viewWidth());
-    engine::tweens().to(this, SLIDE_IN,
-                        {{{&layer(), "x", [this] { return layer().x(); }, [this](double v) { layer().setX(v); }}, 0}},
-                        {.ease = Ease::QuadOut});
+    engine::tweens().to(this, SLIDE_IN, {{engine::xOf(layer()), 0}}, {.ease = Ease::QuadOut});
     // The scratch, the knock and the pause ring on even when the story is skipped under them.
     engine::after(unstoppable(), 500ms, [] {
         Sounds::play(Sounds::STORY_RECORD_SCRATCH, SCRATCH_VOLUME);
@@ -176,32 +187,20 @@ void StorySlide3::create() {
     layer().addChild(_panel2);
     _brush = comicClip(*this, layer(), "frame4-brush");
     layer().addChild(_caption2);
-    for (engine::DisplayObject* hidden :
-         {static_cast<engine::DisplayObject*>(_handTop.get()), static_cast<engine::DisplayObject*>(_handBottom.get()),
-          static_cast<engine::DisplayObject*>(_caption1.get()), static_cast<engine::DisplayObject*>(_panel2.get()),
-          static_cast<engine::DisplayObject*>(_caption2.get()), static_cast<engine::DisplayObject*>(_brush.get())}) {
-        hidden->setAlpha(0);
-    }
+    hide({_handTop.get(), _handBottom.get(), _caption1.get(), _panel2.get(), _caption2.get(), _brush.get()});
 }
 
 void StorySlide3::updateLayout() {
     const double scale = fitWidth(*_panel, viewWidth() * (wide() ? 0.35 : 0.4));
     _panel->setPosition(0, 0);
     _first->setPosition((viewWidth() - _panel->width()) / 2, viewHeight() * SIDE_PANEL_TOP);
-    _handTop->setScale(scale);
-    _handTop->setPosition(_panel->width() * 0.85, 0.05 * _panel->height());
-    _handBottom->setScale(scale * 0.9);
-    _handBottom->setPosition(0.05 * _panel->width(), 0.85 * _panel->height());
-    _caption1->setScale(scale);
-    _caption1->setPosition(_panel->width() - _caption1->width() - 0.03 * _panel->width(),
-                           _panel->height() - _caption1->height() - 0.03 * _panel->height());
+    pin(*_handTop, scale, *_panel, {.panelX = 0.85, .panelY = 0.05});
+    pin(*_handBottom, scale * 0.9, *_panel, {.panelX = 0.05, .panelY = 0.85});
+    pin(*_caption1, scale, *_panel, {.panelX = 0.97, .panelY = 0.97, .ownX = -1, .ownY = -1});
     _panel2->setScale(scale);
-    _panel2->setPosition(viewWidth() / 2 - 0.1 * _panel2->width(), viewHeight() * SIDE_PANEL_TOP);
-    _brush->setScale(scale * 0.9);
-    _brush->setPosition(_panel2->x() + 0.2 * _panel2->width(), _panel2->y() + 0.45 * _panel2->height());
-    _caption2->setScale(scale);
-    _caption2->setPosition(_panel2->x() + _panel2->width() - 0.9 * _caption2->width(),
-                           _panel2->y() + _panel2->height() - 0.8 * _caption2->height());
+    _panel2->setPosition(viewWidth() / 2.0 - 0.1 * _panel2->width(), viewHeight() * SIDE_PANEL_TOP);
+    pin(*_brush, scale * 0.9, *_panel2, {.panelX = 0.2, .panelY = 0.45});
+    pin(*_caption2, scale, *_panel2, {.panelX = 1, .panelY = 1, .ownX = -0.9, .ownY = -0.8});
 }
 
 void StorySlide3::transitionIn() {
@@ -228,7 +227,7 @@ void StorySlide3::showSecondPanel() {
     addTween(*_panel2, 700ms, {.alpha = 1}, {.delay = 500ms});
     addTween(*_panel, SECOND_PANEL_MOVE, {.alpha = DIMMED});
     // On a squarer screen that place would cut the first panel: it stops short of the view's edge, whole.
-    const double aside = viewWidth() / 2 - 1.4 * _panel->width();
+    const double aside = viewWidth() / 2.0 - 1.4 * _panel->width();
     addTween(*_first, SECOND_PANEL_MOVE, {.x = aside >= 0 ? aside : viewWidth() * EDGE_MARGIN});
     _handTop->stop();
     _handBottom->stop();
@@ -253,28 +252,21 @@ void StorySlide4::create() {
     _caption2 = storyImage("panel6-text1", 500, 140);
     layer().addChild(_panel2Box);
     layer().addChild(_caption2);
-    _caption1->setAlpha(0);
-    _panel2Box->setAlpha(0);
-    _caption2->setAlpha(0);
+    hide({_caption1.get(), _panel2Box.get(), _caption2.get()});
 }
 
 void StorySlide4::updateLayout() {
     const double scale = fitWidth(*_panel1Box, viewWidth() * (wide() ? 0.35 : 0.4));
     _panel1Box->setPosition((viewWidth() - _panel1Box->width()) / 2, viewHeight() * SIDE_PANEL_TOP);
-    _caption1->setScale(scale);
-    _caption1->setPosition(_panel1Box->x() - 0.1 * _caption1->width(), _panel1Box->y() + 0.03 * _panel1Box->height());
+    pin(*_caption1, scale, *_panel1Box, {.panelY = 0.03, .ownX = -0.1});
     _panel2Box->setScale(scale);
-    _panel2Box->setPosition(viewWidth() / 2 + 0.2 * _panel2Box->width(), _panel1Box->y());
-    _caption2->setScale(scale);
-    _caption2->setPosition(_panel2Box->x() + (_panel2Box->width() - _caption2->width()) / 2,
-                           _panel2Box->y() - 0.3 * _caption2->height());
+    _panel2Box->setPosition(viewWidth() / 2.0 + 0.2 * _panel2Box->width(), _panel1Box->y());
+    pin(*_caption2, scale, *_panel2Box, {.panelX = 0.5, .ownX = -0.5, .ownY = -0.3});
 }
 
 void StorySlide4::transitionIn() {
     layer().setY(viewHeight());
-    engine::tweens().to(this, SLIDE_IN,
-                        {{{&layer(), "y", [this] { return layer().y(); }, [this](double v) { layer().setY(v); }}, 0}},
-                        {.ease = Ease::QuadIn});
+    engine::tweens().to(this, SLIDE_IN, {{engine::yOf(layer()), 0}}, {.ease = Ease::QuadIn});
     addTimeout(
         [this] {
             _zit = comicClip(*this, *_panel1Box, "frame5-zit");
@@ -298,7 +290,7 @@ void StorySlide4::showSecondPanel() {
         _zit->stop();
     }
     addTween(*_panel1Box, SECOND_PANEL_MOVE, {.alpha = DIMMED});
-    const double dx = viewWidth() / 2 - _panel1Box->width() - _panel1Box->x();
+    const double dx = viewWidth() / 2.0 - _panel1Box->width() - _panel1Box->x();
     addTween(*_panel1Box, SECOND_PANEL_MOVE, {.x = _panel1Box->x() + dx});
     addTween(*_caption1, SECOND_PANEL_MOVE, {.x = _caption1->x() + dx});
     fadeIn(*_caption2, 500ms);
@@ -316,19 +308,14 @@ void StorySlide5::create() {
     _eyes = comicClip(*this, layer(), "frame7-choosingeyes");
     _hand = comicClip(*this, layer(), "frame7-choosinghand");
     layer().addChild(_caption);
-    _caption->setAlpha(0);
+    hide({_caption.get()});
 }
 
 void StorySlide5::updateLayout() {
-    const double scale = fitHeight(*_panel, viewHeight() * (wide() ? 0.85 : 0.7));
-    centreTop(*_panel, viewWidth(), viewHeight() * PANEL_TOP);
-    _eyes->setScale(scale);
-    _eyes->setPosition(_panel->x() + 0.05 * _panel->width(), _panel->y() + 0.25 * _panel->height());
-    _hand->setScale(scale);
-    _hand->setPosition(_panel->x() + 0.1 * _panel->width(), _panel->y() + 0.7 * _panel->height());
-    _caption->setScale(scale * 1.35);
-    _caption->setPosition(_panel->x() + (_panel->width() - _caption->width()) / 2,
-                          _panel->y() + 0.9 * _panel->height());
+    const double scale = placePage(*this, *_panel, wide() ? 0.85 : 0.7);
+    pin(*_eyes, scale, *_panel, {.panelX = 0.05, .panelY = 0.25});
+    pin(*_hand, scale, *_panel, {.panelX = 0.1, .panelY = 0.7});
+    pin(*_caption, scale * 1.35, *_panel, {.panelX = 0.5, .panelY = 0.9, .ownX = -0.5});
 }
 
 void StorySlide5::transitionIn() {
@@ -353,22 +340,15 @@ void StorySlide6::create() {
     layer().addChild(_panel);
     layer().addChild(_caption1);
     layer().addChild(_caption2);
-    _caption1->setAlpha(0);
-    _caption2->setAlpha(0);
+    hide({_caption1.get(), _caption2.get()});
 }
 
 void StorySlide6::updateLayout() {
-    const double scale = fitHeight(*_panel, viewHeight() * (wide() ? 0.9 : 0.8));
-    centreTop(*_panel, viewWidth(), viewHeight() * PANEL_TOP);
-    _caption1->setScale(scale * 1.25);
-    _caption1->setPosition(_panel->x() + _panel->width() - 0.9 * _caption1->width(),
-                           _panel->y() + 0.03 * _panel->height());
-    _caption2->setScale(scale * 1.25);
-    _caption2->setPosition(_panel->x() - 0.05 * _caption2->width(),
-                           _panel->y() + _panel->height() - 0.9 * _caption2->height());
+    const double scale = placePage(*this, *_panel, wide() ? 0.9 : 0.8);
+    pin(*_caption1, scale * 1.25, *_panel, {.panelX = 1, .panelY = 0.03, .ownX = -0.9});
+    pin(*_caption2, scale * 1.25, *_panel, {.panelY = 1, .ownX = -0.05, .ownY = -0.9});
     if (_thumbsUp) {
-        _thumbsUp->setScale(scale);
-        _thumbsUp->setPosition(_panel->x() + 0.6 * _panel->width(), _panel->y() + 0.5 * _panel->height());
+        pin(*_thumbsUp, scale, *_panel, {.panelX = 0.6, .panelY = 0.5});
     }
 }
 

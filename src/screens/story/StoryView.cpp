@@ -7,6 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Sounds.h"
 #include "game/model/Colors.h"
 #include "hearth/device/DeviceUtils.h"
@@ -34,14 +35,6 @@ constexpr double BUTTON_GAP = 0.02;   // of the view's height, between the comic
 constexpr double DISABLED_ALPHA = 0.4;
 constexpr double END_RIFF_VOLUME = 0.5;
 constexpr int LAST_SLIDE = 5;
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double v) { object.setY(v); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); }, [&object](double v) { object.setAlpha(v); }};
-}
 
 std::shared_ptr<engine::Texture> buttonTexture(const std::string& name) {
     try {
@@ -131,10 +124,10 @@ void StoryView::layOutSlide() {
 
 void StoryView::transitionIn() {
     _bg->setAlpha(0);
-    engine::tweens().to(this, BG_FADE, {{alphaOf(*_bg), 1}});
+    engine::tweens().to(this, BG_FADE, {{engine::alphaOf(*_bg), 1}});
     for (const auto& [button, delay] : {std::pair{_skipButton, SKIP_DELAY}, std::pair{_nextButton, NEXT_DELAY}}) {
         const double y = button->y();
-        engine::tweens().fromTo(this, BUTTON_SLIDE, {{yOf(*button), y + 2 * button->height(), y}},
+        engine::tweens().fromTo(this, BUTTON_SLIDE, {{engine::yOf(*button), y + 2 * button->height(), y}},
                                 {.delay = delay, .ease = engine::Ease::BackOut});
     }
     _nextButton->setAlphaWhenDisabled(DISABLED_ALPHA);
@@ -176,7 +169,7 @@ void StoryView::showEndButton() {
     const double restY = _nextButton->y();
     _endButton->setPosition(RIGHT_EDGE * viewWidth() - _endButton->width(), 1.1 * viewHeight());
     addChild(_endButton);
-    engine::tweens().to(this, END_BUTTON_SLIDE, {{yOf(*_endButton), restY}}, {.ease = engine::Ease::BackOut});
+    engine::tweens().to(this, END_BUTTON_SLIDE, {{engine::yOf(*_endButton), restY}}, {.ease = engine::Ease::BackOut});
     _nextButton->triggered.remove(this, &StoryView::onNextClicked);
     // Its slide into view may still run; it goes with the button.
     engine::tweens().cancelTarget(_nextButton.get());
@@ -224,7 +217,7 @@ void StoryView::end() {
     addChild(_blackBgTop);
     game::Sounds::fadeMusic(0, false, END_FADE);
     game::Sounds::updateMutes();
-    engine::tweens().to(this, END_FADE, {{alphaOf(*_blackBgTop), 1}}, {.onComplete = [this] { onEndFaded(); }});
+    engine::tweens().to(this, END_FADE, {{engine::alphaOf(*_blackBgTop), 1}}, {.onComplete = [this] { onEndFaded(); }});
 }
 
 void StoryView::onEndFaded() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/textures/Textures.h"
 
@@ -19,14 +20,6 @@ constexpr double PAGE_HEIGHT = 0.8;        // of the view's height
 constexpr double PAGE_WIDTH_MOBILE = 0.9;  // of the view's width, on screens that are not wide
 constexpr double PAGE_MOST = 0.94;         // of the view's width and height
 
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
-engine::Property scaleOf(engine::DisplayObject& object) {
-    return {&object, "scale", [&object] { return object.scaleX(); },
-            [&object](double value) { object.setScale(value); }};
-}
 }  // namespace
 
 void CreditsView::init() {
@@ -80,13 +73,14 @@ void CreditsView::transitionIn() {
     t.cancelTarget(_creditsLayer.get());
     if (_desktop) {
         setMouseEnabled(false);
-        t.fromTo(this, FADE_IN, {{alphaOf(*_underlay), 0, BACKDROP_ALPHA}});
+        t.fromTo(this, FADE_IN, {{engine::alphaOf(*_underlay), 0, BACKDROP_ALPHA}});
         engine::TweenOptions grow;
         grow.delay = FADE_IN;
         grow.onComplete = [this] { setMouseEnabled(true); };
         _creditsLayer->setAlpha(0);
         _creditsLayer->setScale(PAGE_START_SCALE);
-        t.fromTo(this, FADE_IN, {{alphaOf(*_creditsLayer), 0, 1}, {scaleOf(*_creditsLayer), PAGE_START_SCALE, 1}},
+        t.fromTo(this, FADE_IN,
+                 {{engine::alphaOf(*_creditsLayer), 0, 1}, {engine::scaleOf(*_creditsLayer), PAGE_START_SCALE, 1}},
                  std::move(grow));
     } else {
         _underlay->setAlpha(BACKDROP_ALPHA_MOBILE);
@@ -107,11 +101,11 @@ void CreditsView::transitionOut() {
     }
     setMouseEnabled(false);
     auto& t = engine::tweens();
-    t.to(this, PAGE_OUT, {{alphaOf(*_creditsLayer), 0}});
+    t.to(this, PAGE_OUT, {{engine::alphaOf(*_creditsLayer), 0}});
     engine::TweenOptions fade;
     fade.delay = BACKDROP_OUT_DELAY;
     fade.onComplete = [this] { close(); };
-    t.to(this, BACKDROP_OUT, {{alphaOf(*_underlay), 0}}, std::move(fade));
+    t.to(this, BACKDROP_OUT, {{engine::alphaOf(*_underlay), 0}}, std::move(fade));
 }
 
 void CreditsView::close() {

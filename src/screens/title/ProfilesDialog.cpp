@@ -4,6 +4,7 @@
 
 #include "engine/core/Timers.h"
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/model/Colors.h"
 #include "hearth/device/DeviceUtils.h"
 #include "hearth/focus/FocusManager.h"
@@ -26,15 +27,6 @@ constexpr double FIRST_SLOT_TOP = 0.21;
 constexpr double SLOT_WIDTH = 0.925;
 constexpr double SLOT_STEP = 1.1;    // in slot heights
 constexpr double BOARD_FOOT = 0.25;  // below the last row, in slot heights
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
 
 double boardWidth(double viewWidth) {
     if (hearth::DeviceUtils::isSquarescreen()) {
@@ -125,7 +117,7 @@ void ProfilesDialog::transitionIn() {
     _inTransition = true;
     // Focus takes only controls on the stage: the owner has added the board by now.
     hearth::FocusManager::setFocusTargets(focusOrder(), _slots[0].get());
-    engine::tweens().fromTo(this, BACKDROP_FADE, {{alphaOf(*_bg), 0, BACKDROP_ALPHA}});
+    engine::tweens().fromTo(this, BACKDROP_FADE, {{engine::alphaOf(*_bg), 0, BACKDROP_ALPHA}});
     for (const auto& row : _slots) {
         row->updateLayout();
     }
@@ -141,7 +133,7 @@ void ProfilesDialog::slideIn() {
         _inTransition = false;
         setTouchable(true);
     };
-    engine::tweens().to(this, SLIDE, {{yOf(*_board), (viewHeight() - boardH) / 2}}, std::move(options));
+    engine::tweens().to(this, SLIDE, {{engine::yOf(*_board), (viewHeight() - boardH) / 2}}, std::move(options));
 }
 
 void ProfilesDialog::transitionOut() {
@@ -151,11 +143,11 @@ void ProfilesDialog::transitionOut() {
     closing.dispatch();
     engine::TweenOptions drop;
     drop.ease = engine::Ease::BackIn;
-    engine::tweens().to(this, SLIDE, {{yOf(*_board), static_cast<double>(viewHeight())}}, std::move(drop));
+    engine::tweens().to(this, SLIDE, {{engine::yOf(*_board), static_cast<double>(viewHeight())}}, std::move(drop));
     engine::TweenOptions fade;
     fade.delay = BACKDROP_OUT_DELAY;
     fade.onComplete = [this] { close(); };
-    engine::tweens().to(this, BACKDROP_FADE, {{alphaOf(*_bg), 0}}, std::move(fade));
+    engine::tweens().to(this, BACKDROP_FADE, {{engine::alphaOf(*_bg), 0}}, std::move(fade));
 }
 
 void ProfilesDialog::close() {

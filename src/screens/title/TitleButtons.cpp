@@ -1,6 +1,7 @@
 #include "screens/title/TitleButtons.h"
 
 #include "engine/core/Tween.h"
+#include "engine/display/DisplayProperties.h"
 #include "game/core/Sounds.h"
 #include "game/model/Colors.h"
 #include "game/model/GameModel.h"
@@ -33,14 +34,6 @@ constexpr double QUIT_TOP = 1.2;
 constexpr double SOCIAL_STEP = 1.1;  // in the button's own heights
 constexpr double ENTRY_OFFSET = 2;   // in the button's own sizes
 
-engine::Property xOf(engine::DisplayObject& object) {
-    return {&object, "x", [&object] { return object.x(); }, [&object](double value) { object.setX(value); }};
-}
-
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-
 std::shared_ptr<hearth::StrokedButton> captioned(const char* key, std::uint32_t color, const char* name) {
     auto button = engine::make<hearth::StrokedButton>(hearth::getString(key, true),
                                                       hearth::Textures::getTexture(TitleButtons::BUTTON), color);
@@ -71,7 +64,7 @@ void tweenIn(const hearth::SizableGpuView* owner, engine::DisplayObject& button,
     options.ease = engine::Ease::BackOut;
     options.delay = delay;
     const double rest = horizontal ? button.x() : button.y();
-    engine::tweens().fromTo(owner, duration, {{horizontal ? xOf(button) : yOf(button), from, rest}},
+    engine::tweens().fromTo(owner, duration, {{horizontal ? engine::xOf(button) : engine::yOf(button), from, rest}},
                             std::move(options));
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/display/ButtonBase.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/Stage.h"
 #include "game/core/Sounds.h"
 #include "game/model/GameMode.h"
@@ -18,13 +19,6 @@
 #include "screens/title/TitleLinks.h"
 
 namespace screens {
-
-namespace {
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
-}  // namespace
 
 void TitleScreen::init() {
     hearth::SizableGpuView::init();
@@ -67,7 +61,7 @@ void TitleScreen::transitionIn() {
     engine::TweenOptions fade;
     fade.ease = engine::Ease::QuadIn;
     fade.onComplete = [this] { createTitleScreen(); };
-    engine::tweens().fromTo(this, BACKDROP_FADE, {{alphaOf(*_bg), 0, 1}}, std::move(fade));
+    engine::tweens().fromTo(this, BACKDROP_FADE, {{engine::alphaOf(*_bg), 0, 1}}, std::move(fade));
     // The title's tune plays once; any music still playing fades out under it.
     if (auto music = game::Sounds::playMusic(game::Sounds::MUSIC_TITLE, engine::Ms{0}, 0, false)) {
         music->fadeTo(MUSIC_VOLUME, engine::SoundInstance::DEFAULT_FADE, false);

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Timers.h"
+#include "engine/display/DisplayProperties.h"
 #include "engine/display/Stage.h"
 #include "engine/display/touch/TouchEvent.h"
 #include "game/controls/GameInputs.h"
@@ -76,21 +77,6 @@ constexpr engine::Ms GOLEM_RELEASE{500};
 constexpr double GOLEM_LIT = 0.9;
 constexpr double GOLEM_BURST_TIME = 0.2;  // seconds of emission
 constexpr double GOLEM_BURST_ADVANCE = 0.1;
-
-engine::Property xOf(engine::DisplayObject& object) {
-    return {&object, "x", [&object] { return object.x(); }, [&object](double value) { object.setX(value); }};
-}
-engine::Property yOf(engine::DisplayObject& object) {
-    return {&object, "y", [&object] { return object.y(); }, [&object](double value) { object.setY(value); }};
-}
-engine::Property alphaOf(engine::DisplayObject& object) {
-    return {&object, "alpha", [&object] { return object.alpha(); },
-            [&object](double value) { object.setAlpha(value); }};
-}
-engine::Property scaleOf(engine::DisplayObject& object) {
-    return {&object, "scale", [&object] { return object.scaleX(); },
-            [&object](double value) { object.setScale(value); }};
-}
 
 engine::TweenOptions eased(engine::Ease ease, engine::Ms delay = 0ms) {
     engine::TweenOptions options;
@@ -193,7 +179,7 @@ void TitleScreenView::createChildren() {
     addChild(_buttonLayer);
 
     // The lit golem fades to dark unless a press holds it up.
-    _golemTween = engine::tweens().to(this, GOLEM_FADE, {{alphaOf(*_golemOn), 0}}, eased(engine::Ease::QuadIn));
+    _golemTween = engine::tweens().to(this, GOLEM_FADE, {{engine::alphaOf(*_golemOn), 0}}, eased(engine::Ease::QuadIn));
 }
 
 void TitleScreenView::destroy() {
@@ -311,52 +297,54 @@ void TitleScreenView::transitionIn() {
     _transitionInComplete = true;
     auto& t = engine::tweens();
     const double height = viewHeight();
-    t.fromTo(this, 350ms, {{yOf(*_frontDust), height, _frontDust->y()}}, eased(engine::Ease::QuadOut));
-    t.fromTo(this, 2000ms, {{yOf(*_heroLayer), _heroLayer->y() + _heroLayer->height() * 1.25, _heroLayer->y()}},
+    t.fromTo(this, 350ms, {{engine::yOf(*_frontDust), height, _frontDust->y()}}, eased(engine::Ease::QuadOut));
+    t.fromTo(this, 2000ms, {{engine::yOf(*_heroLayer), _heroLayer->y() + _heroLayer->height() * 1.25, _heroLayer->y()}},
              eased(engine::Ease::QuartOut));
     _heroGlowBack->setAlpha(0);
-    t.to(this, 1000ms, {{alphaOf(*_heroGlowBack), 1}}, eased(engine::Ease::QuadOut, 350ms));
+    t.to(this, 1000ms, {{engine::alphaOf(*_heroGlowBack), 1}}, eased(engine::Ease::QuadOut, 350ms));
     _heroGlowFront->config().startSize = _heroGlowBack->config().startSize * FRONT_GLOW_SIZE;
     _heroGlowFront->setAlpha(0);
-    t.to(this, 2000ms, {{alphaOf(*_heroGlowFront), 1}}, eased(engine::Ease::QuadOut, 350ms));
+    t.to(this, 2000ms, {{engine::alphaOf(*_heroGlowFront), 1}}, eased(engine::Ease::QuadOut, 350ms));
     const double heroScale = _heroLayer->scaleX();
     const auto enter = [&](engine::Image& figure, double shift, double startScale) {
         const double restX = figure.x();
         figure.setAlpha(0);
-        t.fromTo(
-            this, 1500ms,
-            {{alphaOf(figure), 0, 1}, {xOf(figure), restX + shift, restX}, {scaleOf(figure), startScale, heroScale}},
-            eased(engine::Ease::QuadOut, 900ms));
+        t.fromTo(this, 1500ms,
+                 {{engine::alphaOf(figure), 0, 1},
+                  {engine::xOf(figure), restX + shift, restX},
+                  {engine::scaleOf(figure), startScale, heroScale}},
+                 eased(engine::Ease::QuadOut, 900ms));
     };
     enter(*_mage, -_mage->width() / 2, MAGE_START_SCALE);
     enter(*_brawler, _brawler->width() * 0.75, BRAWLER_START_SCALE);
     _mageGlow->setAlpha(0);
-    t.to(this, 100ms, {{alphaOf(*_mageGlow), 1}}, eased(engine::Ease::QuadOut, 1250ms));
+    t.to(this, 100ms, {{engine::alphaOf(*_mageGlow), 1}}, eased(engine::Ease::QuadOut, 1250ms));
     _brawlerGlow->setAlpha(0);
-    t.to(this, 500ms, {{alphaOf(*_brawlerGlow), 1}}, eased(engine::Ease::QuadOut, 1250ms));
+    t.to(this, 500ms, {{engine::alphaOf(*_brawlerGlow), 1}}, eased(engine::Ease::QuadOut, 1250ms));
     _logo->setAlpha(0);
-    t.fromTo(this, 1000ms, {{alphaOf(*_logo), 0, 1}, {yOf(*_logo), _logo->y() - _logo->height() / 2, _logo->y()}},
+    t.fromTo(this, 1000ms,
+             {{engine::alphaOf(*_logo), 0, 1}, {engine::yOf(*_logo), _logo->y() - _logo->height() / 2, _logo->y()}},
              eased(engine::Ease::QuadOut, 1500ms));
     for (const auto& smoke : {_farSmoke, _nearSmoke}) {
         smoke->setAlpha(0);
-        t.to(this, 4000ms, {{alphaOf(*smoke), 1}}, eased(engine::Ease::QuadOut, 2000ms));
+        t.to(this, 4000ms, {{engine::alphaOf(*smoke), 1}}, eased(engine::Ease::QuadOut, 2000ms));
     }
     for (const auto& foe : {_imp, _ogre}) {
         foe->setAlpha(0);
-        t.to(this, 3000ms, {{alphaOf(*foe), 1}}, eased(engine::Ease::QuadOut, 3000ms));
+        t.to(this, 3000ms, {{engine::alphaOf(*foe), 1}}, eased(engine::Ease::QuadOut, 3000ms));
     }
     _golemOff->setAlpha(0);
-    t.fromTo(
-        this, 2000ms,
-        {{alphaOf(*_golemOff), 0, 1}, {yOf(*_golemOff), _golemOff->y() + _golemOff->height() * 0.3, _golemOff->y()}},
-        eased(engine::Ease::QuadOut, 4000ms));
+    t.fromTo(this, 2000ms,
+             {{engine::alphaOf(*_golemOff), 0, 1},
+              {engine::yOf(*_golemOff), _golemOff->y() + _golemOff->height() * 0.3, _golemOff->y()}},
+             eased(engine::Ease::QuadOut, 4000ms));
 
     // Each smoke layer is twice the view's width: half of it is one view, which it drifts across and back.
     auto drift = [&](engine::Image& smoke, engine::Ms each) {
         engine::TweenOptions options = eased(engine::Ease::QuadInOut);
         options.repeats = -1;
         options.yoyo = true;
-        return t.to(this, each, {{xOf(smoke), smoke.x() - smoke.width() / 2}}, std::move(options));
+        return t.to(this, each, {{engine::xOf(smoke), smoke.x() - smoke.width() / 2}}, std::move(options));
     };
     _cloudTween = drift(*_farSmoke, 60000ms);
     _cloudTween2 = drift(*_nearSmoke, 40000ms);
@@ -480,7 +468,8 @@ void TitleScreenView::onGolemTouched(engine::TouchEvent& event) {
 
 void TitleScreenView::aimGolem(double alpha, engine::Ms duration) {
     engine::tweens().cancel(_golemTween);
-    _golemTween = engine::tweens().to(this, duration, {{alphaOf(*_golemOn), alpha}}, eased(engine::Ease::QuadIn));
+    _golemTween =
+        engine::tweens().to(this, duration, {{engine::alphaOf(*_golemOn), alpha}}, eased(engine::Ease::QuadIn));
 }
 
 void TitleScreenView::enableGolemParticles() {
@@ -488,7 +477,7 @@ void TitleScreenView::enableGolemParticles() {
     game::HighScores::postAchievement(game::Achievements::DEVILED_EGG);
     _golemGlow->start();
     _golemGlow->setAlpha(0);
-    engine::tweens().to(this, 500ms, {{alphaOf(*_golemGlow), 1}}, eased(engine::Ease::Linear, 500ms));
+    engine::tweens().to(this, 500ms, {{engine::alphaOf(*_golemGlow), 1}}, eased(engine::Ease::Linear, 500ms));
     aimGolem(GOLEM_LIT, GOLEM_RELEASE);
     _golemBurst->start(GOLEM_BURST_TIME);
     _golemBurst->advanceTime(GOLEM_BURST_ADVANCE);

@@ -1,16 +1,20 @@
 // Every unit's picture stands in its body: whichever way it faces, the clip's first pose is centred over the body's
-// box and its feet rest near the box's bottom, so hits, shadows and health bars line up with what the player sees.
+// box and its feet rest near the box's bottom, and its shadow lies under the box's middle, so hits, shadows and
+// health bars line up with what the player sees.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
+#include "engine/io/Files.h"
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/units/BaseUnitView.h"
@@ -44,6 +48,7 @@
 #include "game/units/followers/Zombomb.h"
 #include "game/units/townsfolk/Dirivid.h"
 #include "game/units/townsfolk/TownDrunk.h"
+#include "spriter/AnimationSet.h"
 #include "spriter/SpriterClip.h"
 
 namespace game::test {
@@ -54,13 +59,36 @@ namespace {
 constexpr double CENTRE_SLACK = 0.3;
 // Of the body's height: how far the feet may sit from the body's bottom.
 constexpr double FEET_SLACK = 0.25;
+// Of the world scale: how far the cast sheet's size of a clip may stray from its view's.
+constexpr double SCALE_SLACK = 0.001;
 
 // The world's scale and unit size of a 1280 by 720 match, where the clips' offsets were set.
 constexpr double MATCH_SCALE = 0.6545;
 constexpr double UNIT_ART = 330;  // art px
 
+// The table by which the cast sheet draws each clip at the size the match shows it.
+constexpr const char* VIEW_SCALES = RIFFWARDEN_DATA_DIR "/../art/cast/views.txt";
+
 class ClipPlacementTest : public FoesFixture {
 protected:
+    /// Each clip's share of the world scale, as the table gives it.
+    static const std::map<std::string, double>& viewScales() {
+        static const std::map<std::string, double> scales = [] {
+            std::map<std::string, double> read;
+            std::istringstream lines(engine::readText(VIEW_SCALES));
+            for (std::string line; std::getline(lines, line);) {
+                std::istringstream words(line.substr(0, line.find('#')));
+                std::string clip;
+                double scale = 0;
+                if (words >> clip >> scale) {
+                    read[clip] = scale;
+                }
+            }
+            return read;
+        }();
+        return scales;
+    }
+
     /// The box of the pixels a clip draws, in `space`: each shown piece's stored pixels, not its trimmed-away
     /// empty frame.
     static engine::Rect drawnBounds(const spriter::SpriterClip& clip, const engine::DisplayObject* space) {
@@ -91,7 +119,7 @@ protected:
 
     /// Both facings are checked; a miss names the shift of the poses file's `origin` that centres the art, in
     /// texture pixels of the box.
-    void expectStandsInBody(BaseUnit& unit, const std::string& name, bool turns) {
+    void expectStandsInBody(BaseUnit& unit, const std::string& name, bool turns, bool shadowUnder, double builtAt) {
         double offCentre[2] = {0, 0};
         double offFeet = 0;
         const Body& body = *unit.body;
@@ -102,13 +130,25 @@ protected:
             unit.unitView->render();
             const auto& clip = unit.unitView->spriter;
             ASSERT_TRUE(clip) << name;
-            const engine::Rect art = drawnBounds(*clip, unit.unitView->sprite->parent());
+            const engine::DisplayObject* space = unit.unitView->sprite->parent();
+            const engine::Rect art = drawnBounds(*clip, space);
             offCentre[right ? 1 : 0] = art.x + art.width / 2 - (body.x + body.width / 2);
             offFeet = art.bottom() - (body.y + body.height);
+            const auto& shadow = unit.unitView->shadow;
+            if (shadowUnder && shadow && shadow->parent() != nullptr && shadow->visible()) {
+                const engine::Rect lying = shadow->getBounds(space);
+                EXPECT_LE(std::abs(lying.x + lying.width / 2 - (body.x + body.width / 2)), CENTRE_SLACK * body.width)
+                    << name << ": the shadow lies off the body facing " << (right ? "right" : "left");
+            }
         }
         if (!turns) {
             offCentre[1] = -offCentre[0];  // as if turning mirrored it about the body
         }
+        const std::string& clip = unit.unitView->spriter->playback().animations()->name;
+        const auto listed = viewScales().find(clip);
+        EXPECT_TRUE(listed != viewScales().end() &&
+                    std::abs(listed->second - unit.unitView->scale() / builtAt) < SCALE_SLACK)
+            << name << ": the cast sheet's table should give " << clip << " " << unit.unitView->scale() / builtAt;
         const double perArt = unit.unitView->scale() * Game::textureScale;
         const bool centred =
             std::abs(offCentre[0]) <= CENTRE_SLACK * body.width && std::abs(offCentre[1]) <= CENTRE_SLACK * body.width;
@@ -125,7 +165,9 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
     struct Case {
         std::string name;
         std::function<std::shared_ptr<BaseUnit>()> make;
-        bool turns = true;  // Rex only ever faces the town
+        bool turns = true;             // Rex only ever faces the town
+        bool shadowUnder = true;       // Rex's long shadow trails its beast's belly
+        double builtAt = MATCH_SCALE;  // the world scale its view was made at
     };
     const Case cases[] = {
         {"archer", [&] { return add<Archer>(1, 800, 400); }},
@@ -165,8 +207,9 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"ogre", [&] { return add<Ogre>(1, 800, 200); }},
         {"fireGolem", [&] { return add<FireGolem>(1, 800, 200); }},
         {"floaterboss", [&] { return place(engine::make<FloaterBoss>(), 800, 100); }},
-        {"rex", [&] { return add<Rex>(1, 200, 100); }, false},
-        {"hero", [&] { return std::static_pointer_cast<BaseUnit>(hero); }},
+        {"rex", [&] { return add<Rex>(1, 200, 100); }, false, false},
+        // The fixture's hero was made before the match's scale was set.
+        {"hero", [&] { return std::static_pointer_cast<BaseUnit>(hero); }, true, true, 1},
         {"dirivid", [&] { return place(engine::make<Dirivid>(hero), 800, 400); }},
         {"drunk", [&] { return place(engine::make<TownDrunk>(hero, 1), 800, 400); }},
     };
@@ -175,7 +218,7 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         if (unit == hero) {
             game->addEntity(hero);
         }
-        expectStandsInBody(*unit, c.name, c.turns);
+        expectStandsInBody(*unit, c.name, c.turns, c.shadowUnder, c.builtAt);
         unit->destroy();
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
@@ -197,7 +198,7 @@ void FloaterBoss::showOrbPiece(bool value) {
 void FloaterBoss::addFirewall(double xOffset) {
     fireWallWeapon->resetCooldown();
     weapon->resetCooldown();
-    const int cell = u();
+    const int cell = engine::toInt32(u());
     const engine::Rect& port = Camera::viewPort;
     const auto top = static_cast<int>(engine::toInt(std::max(port.y - WALL_ABOVE * u(), TownManager::minY())));
     const bool right = view && view->faceRight();

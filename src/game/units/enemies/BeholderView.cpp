@@ -28,7 +28,6 @@ void BeholderView::init() {
     layoutOf(level).apply(*this);
     // It floats: its shadow lies on the ground below the whole clip.
     if (shadow && spriter) {
-        shadow->setX(0.1 * width());
         shadow->setY(spriter->y() + spriter->height());
     }
 }

@@ -1,5 +1,6 @@
 #include "game/units/enemies/UnitClipLayout.h"
 
+#include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/hud/HealthBar.h"
 #include "game/units/BaseUnitView.h"
@@ -23,7 +24,6 @@ void UnitClipLayout::apply(BaseUnitView& view) const {
     if (view.shadow) {
         view.shadow->setScaleX(shadowScale);
         const engine::Image* foot = view.spriter->getImage(shadowPiece);
-        view.shadow->setX(shadowX * view.width() + (foot != nullptr ? foot->x() : 0));
         view.shadow->setY((foot != nullptr ? foot->y() : 0) + view.spriter->y());
         view.layer->addChildAt(view.shadow, 0);
     }
@@ -41,6 +41,11 @@ void UnitClipLayout::placeBar(BaseUnitView& view) {
 void UnitClipLayout::place(BaseUnitView& view) const {
     if (view.spriter) {
         view.spriter->setX((view.faceRight() ? clipXRight : clipXLeft) * Game::textureScale);
+    }
+    // The clip stands centred in the body whichever way it faces, so its shadow lies under the body's middle.
+    if (view.shadow && view.body && view.scale() > 0) {
+        const double middle = view.body->width / view.scale() * (0.5 + shadowX);
+        view.shadow->setX(middle - view.shadow->width() / 2);
     }
 }
 

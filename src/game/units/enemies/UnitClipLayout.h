@@ -19,7 +19,8 @@ struct UnitClipLayout {
     double clipXRight;
     double clipXLeft;
     double clipY;
-    /// The shadow's stretch, its x as a share of the view's width, and the piece it lies under.
+    /// The shadow's stretch, how far its middle lies from the body's as a share of the body's width, and the piece
+    /// whose height it lies at.
     double shadowScale;
     double shadowX;
     const char* shadowPiece;
@@ -29,7 +30,7 @@ struct UnitClipLayout {
     void apply(BaseUnitView& view) const;
     /// The health bar above the head, wherever the base view put it.
     static void placeBar(BaseUnitView& view);
-    /// The clip's x for the facing.
+    /// The clip's x for the facing, and the shadow under the body.
     void place(BaseUnitView& view) const;
 };
 

@@ -1,7 +1,5 @@
 #include "game/units/followers/ArrowView.h"
 
-#include "game/core/Game.h"
-
 namespace game {
 
 namespace {
@@ -10,11 +8,7 @@ constexpr double SCALE = 0.75;  // of the world scale
 }  // namespace
 
 void ArrowView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale * SCALE);
+    show(TEXTURE, SCALE);
 }
 
 }  // namespace game

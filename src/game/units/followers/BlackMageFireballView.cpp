@@ -14,11 +14,7 @@ constexpr double SPIN = 0.1;   // rad per target frame
 }  // namespace
 
 void BlackMageFireballView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale * SCALE);
+    show(TEXTURE, SCALE);
     RiffwardenGame* match = RiffwardenGame::current();
     if (match != nullptr && Particles::ready()) {
         emitter = Particles::createSystem(Particles::MAGIC_TRAIL);

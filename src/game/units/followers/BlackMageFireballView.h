@@ -4,15 +4,14 @@
 
 #include <memory>
 
-#include "engine/display/Image.h"
 #include "engine/display/particles/ParticleSystem.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
-class BlackMageFireballView : public View {
+class BlackMageFireballView : public ShotPictureView {
 public:
-    using View::View;
+    using ShotPictureView::ShotPictureView;
     void init() override;
     /// Places and turns the picture, spins it on, and draws the trail behind it.
     void render() override;
@@ -20,9 +19,6 @@ public:
     void destroy() override;
 
     std::shared_ptr<engine::ParticleSystem> emitter;
-
-protected:
-    std::shared_ptr<engine::Image> image;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/units/followers/DreadbackBulletViews.h"
 
-#include "game/core/Game.h"
-
 namespace game {
 
 namespace {
@@ -11,25 +9,21 @@ constexpr const char* ROCKET = "dreadback/projectileRocket";
 constexpr const char* SNIPER = "dreadback/projectileSniper";
 }  // namespace
 
-void DreadbackBulletView::show(const char* texture) {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(texture, sprite.get());
+void DreadbackBulletView::showMirrored(const char* texture) {
+    show(texture, SCALE);
     image->setScaleX(-1);
-    setScale(Game::scale * SCALE);
 }
 
 void DreadbackMachineGunBullet::init() {
-    show(MACHINE_GUN);
+    showMirrored(MACHINE_GUN);
 }
 
 void DreadbackRocketBullet::init() {
-    show(ROCKET);
+    showMirrored(ROCKET);
 }
 
 void DreadbackSniperBullet::init() {
-    show(SNIPER);
+    showMirrored(SNIPER);
 }
 
 }  // namespace game

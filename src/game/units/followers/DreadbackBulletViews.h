@@ -2,22 +2,17 @@
 /// Dreadback's three shots in flight: the burst's slug, the rocket and the sniper's streak. Each is one picture
 /// centred on the shot and turned along its flight, drawn half as large again as the world.
 
-#include <memory>
-
-#include "engine/display/Image.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
 /// What the three share: the picture, mirrored, and the size.
-class DreadbackBulletView : public View {
+class DreadbackBulletView : public ShotPictureView {
 public:
-    using View::View;
-
-    std::shared_ptr<engine::Image> image;
+    using ShotPictureView::ShotPictureView;
 
 protected:
-    void show(const char* texture);
+    void showMirrored(const char* texture);
 };
 
 class DreadbackMachineGunBullet final : public DreadbackBulletView {

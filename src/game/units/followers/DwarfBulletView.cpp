@@ -14,11 +14,7 @@ constexpr double SPIN = 0.3;  // rad per target frame
 }  // namespace
 
 void DwarfBulletView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale);
+    show(TEXTURE);
 }
 
 void DwarfBulletView::glow() {

@@ -2,25 +2,19 @@
 /// The dwarf's hammer in flight: one picture, centred on the hammer and spinning as it goes, plain until it strikes
 /// a unit and charged from then on.
 
-#include <memory>
-
-#include "engine/display/Image.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
-class DwarfBulletView : public View {
+class DwarfBulletView : public ShotPictureView {
 public:
-    using View::View;
+    using ShotPictureView::ShotPictureView;
     void init() override;
     void render() override;
     /// The charged picture, for the rest of the flight.
     void glow();
 
     bool isGlowing = false;
-
-protected:
-    std::shared_ptr<engine::Image> image;
 };
 
 }  // namespace game

@@ -12,11 +12,7 @@ constexpr double SPIN = 0.3;  // rad per target frame
 }  // namespace
 
 void EngineerBulletView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale);
+    show(TEXTURE);
 }
 
 void EngineerBulletView::render() {

@@ -1,21 +1,15 @@
 #pragma once
 /// The engineer's wrench in flight: one picture, centred on the wrench and spinning as it goes.
 
-#include <memory>
-
-#include "engine/display/Image.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
-class EngineerBulletView : public View {
+class EngineerBulletView : public ShotPictureView {
 public:
-    using View::View;
+    using ShotPictureView::ShotPictureView;
     void init() override;
     void render() override;
-
-protected:
-    std::shared_ptr<engine::Image> image;
 };
 
 }  // namespace game

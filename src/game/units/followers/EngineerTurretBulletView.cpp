@@ -11,11 +11,7 @@ constexpr double SWELL = 0.1;    // of the scale, per target frame
 }  // namespace
 
 void EngineerTurretBulletView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale);
+    show(TEXTURE);
 }
 
 void EngineerTurretBulletView::render() {

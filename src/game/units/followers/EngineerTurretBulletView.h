@@ -2,21 +2,15 @@
 /// A turret's shell in flight: it swells to twice its size as it leaves the barrel, turned along its flight. Its
 /// hit box keeps the size it had at the muzzle.
 
-#include <memory>
-
-#include "engine/display/Image.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
-class EngineerTurretBulletView : public View {
+class EngineerTurretBulletView : public ShotPictureView {
 public:
-    using View::View;
+    using ShotPictureView::ShotPictureView;
     void init() override;
     void render() override;
-
-protected:
-    std::shared_ptr<engine::Image> image;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/units/followers/FireFistView.h"
 
-#include "game/core/Game.h"
-
 namespace game {
 
 namespace {
@@ -10,11 +8,7 @@ constexpr double SCALE = 1.5;  // of the world scale, before the weapon's bullet
 }  // namespace
 
 void FireFistView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale * SCALE);
+    show(TEXTURE, SCALE);
 }
 
 }  // namespace game

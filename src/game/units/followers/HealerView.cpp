@@ -5,24 +5,25 @@
 #include "game/core/Game.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/effects/Particles.h"
+#include "game/units/followers/FollowerClipLayout.h"
 #include "hearth/textures/Textures.h"
 
 namespace game {
 
 namespace {
-constexpr const char* CLIP = "healer";
-constexpr double CUSTOM_SCALE = 0.9;  // of the world scale
-constexpr int CHARACTER_WIDTH = 150;  // art px
-constexpr int CHARACTER_HEIGHT = 230;
-constexpr double CLIP_Y = -0.05;       // of the clip's animation height
-constexpr double CLIP_X_RIGHT = 1.35;  // of the width, facing right
-constexpr double CLIP_X_LEFT = -0.35;  // facing left
-constexpr double SHADOW_STRETCH = 1.5;
-constexpr double SHADOW_X = -0.1;   // of the shadow's width
-constexpr double SHADOW_Y = 0.8;    // of the clip's y, below the foot piece
+const FollowerClipLayout LAYOUT{.clip = "healer",
+                                .customScale = 0.9,
+                                .characterWidth = 150,
+                                .characterHeight = 230,
+                                .clipY = -0.05,
+                                .clipXRight = 1.35,
+                                .clipXLeft = -0.35,
+                                .shadowStretch = 1.5,
+                                .shadowX = -0.1,
+                                .shadowY = 0.8,
+                                .foot = "healer_backfoot"};
 constexpr double RING_X = -0.1;     // of the top ring's width
 constexpr double WAND_POINT = 0.2;  // of the wand piece's size, from its top-left: where the sparkles leave
-constexpr const char* FOOT = "healer_backfoot";
 constexpr const char* WAND = "healer_frontarmwand";
 constexpr const char* RING_TOP = "inGame/healtop";
 constexpr const char* RING_BOTTOM = "inGame/healbottom";
@@ -30,22 +31,9 @@ constexpr const char* RING_BOTTOM = "inGame/healbottom";
 
 void HealerView::init() {
     BaseUnitView::init();
-    characterWidth = CHARACTER_WIDTH;
-    characterHeight = CHARACTER_HEIGHT;
-    spriter = hearth::Textures::getSpriterClip(CLIP);
-    spriter->play("idle");
-    spriter->stop();
-    spriter->setY(CLIP_Y * spriter->playback().animationHeight);
-    layer->addChild(spriter);
-    double ringY = 0;
-    if (shadow) {
-        shadow->setScaleX(SHADOW_STRETCH);
-        shadow->setX(SHADOW_X * shadow->width());
-        const engine::Image* foot = spriter->getImage(FOOT);
-        shadow->setY((foot != nullptr ? foot->y() : 0) + SHADOW_Y * spriter->y());
-        layer->addChildAt(shadow, 0);
-        ringY = shadow->y() - shadow->height();
-    }
+    LAYOUT.apply(*this);
+    // The rings lie on the ground, level with the shadow's top.
+    const double ringY = shadow ? shadow->y() - shadow->height() : 0;
     ringTop = hearth::Textures::getImage(RING_TOP);
     ringBottom = hearth::Textures::getImage(RING_BOTTOM);
     const double ringX = RING_X * ringTop->width();
@@ -54,7 +42,6 @@ void HealerView::init() {
     }
     layer->addChild(ringTop);
     layer->addChildAt(ringBottom, 0);
-    setCustomScale(CUSTOM_SCALE);
     if (Particles::ready()) {
         emitter = Particles::createSystem(Particles::HEALING_BURST);
         emitter->setScale(scale());
@@ -88,9 +75,7 @@ void HealerView::render() {
     BaseUnitView::render();
     fadeRings();
     placeEmitter();
-    if (spriter) {
-        spriter->setX((faceRight() ? CLIP_X_RIGHT : CLIP_X_LEFT) * width());
-    }
+    LAYOUT.place(*this);
 }
 
 void HealerView::fadeRings() {

@@ -1,7 +1,5 @@
 #include "game/units/followers/NecromancerBulletView.h"
 
-#include "game/core/Game.h"
-
 namespace game {
 
 namespace {
@@ -9,11 +7,7 @@ constexpr const char* TEXTURE = "necromancer/projectile";
 }  // namespace
 
 void NecromancerBulletView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale);
+    show(TEXTURE);
 }
 
 }  // namespace game

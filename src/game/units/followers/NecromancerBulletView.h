@@ -1,20 +1,14 @@
 #pragma once
 /// The necromancer's bolt in flight: one dark flame, centred and turned along its flight.
 
-#include <memory>
-
-#include "engine/display/Image.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
-class NecromancerBulletView : public View {
+class NecromancerBulletView : public ShotPictureView {
 public:
-    using View::View;
+    using ShotPictureView::ShotPictureView;
     void init() override;
-
-protected:
-    std::shared_ptr<engine::Image> image;
 };
 
 }  // namespace game

@@ -11,11 +11,7 @@ constexpr double SPIN = 0.3;  // rad per target frame
 }  // namespace
 
 void NinjaThrowingStarView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale);
+    show(TEXTURE);
 }
 
 void NinjaThrowingStarView::render() {

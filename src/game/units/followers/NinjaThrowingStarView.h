@@ -1,21 +1,15 @@
 #pragma once
 /// The ninja's star in flight: one picture that spins as it flies.
 
-#include <memory>
-
-#include "engine/display/Image.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
-class NinjaThrowingStarView : public View {
+class NinjaThrowingStarView : public ShotPictureView {
 public:
-    using View::View;
+    using ShotPictureView::ShotPictureView;
     void init() override;
     void render() override;
-
-protected:
-    std::shared_ptr<engine::Image> image;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/units/followers/StormKnightBulletView.h"
 
-#include "game/core/Game.h"
-
 namespace game {
 
 namespace {
@@ -10,11 +8,7 @@ constexpr double SCALE = 1.5;  // of the world scale
 }  // namespace
 
 void StormKnightBulletView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale * SCALE);
+    show(TEXTURE, SCALE);
 }
 
 }  // namespace game

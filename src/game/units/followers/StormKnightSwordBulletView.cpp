@@ -13,11 +13,7 @@ constexpr double SPIN = 0.2;    // rad per target frame
 }  // namespace
 
 void StormKnightSwordBulletView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale * SCALE);
+    show(TEXTURE, SCALE);
 }
 
 void StormKnightSwordBulletView::render() {

@@ -1,21 +1,15 @@
 #pragma once
 /// The storm knight's thrown sword: one picture, centred, spinning as it flies from foe to foe.
 
-#include <memory>
-
-#include "engine/display/Image.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
-class StormKnightSwordBulletView : public View {
+class StormKnightSwordBulletView : public ShotPictureView {
 public:
-    using View::View;
+    using ShotPictureView::ShotPictureView;
     void init() override;
     void render() override;
-
-protected:
-    std::shared_ptr<engine::Image> image;
 };
 
 }  // namespace game

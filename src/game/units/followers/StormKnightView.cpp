@@ -1,21 +1,21 @@
 #include "game/units/followers/StormKnightView.h"
 
-#include "game/core/Game.h"
-#include "hearth/textures/Textures.h"
+#include "game/units/followers/FollowerClipLayout.h"
 
 namespace game {
 
 namespace {
-constexpr const char* CLIP = "stormknight";
-constexpr int CHARACTER_WIDTH = 150;  // art px
-constexpr int CHARACTER_HEIGHT = 275;
-constexpr double CLIP_Y = -0.05;       // of the clip's animation height
-constexpr double CLIP_X_RIGHT = 1.35;  // of the width, facing right
-constexpr double CLIP_X_LEFT = -0.3;   // facing left
-constexpr double SHADOW_STRETCH = 1.5;
-constexpr double SHADOW_X = -0.1;  // of the shadow's width
-constexpr double SHADOW_Y = 0.8;   // of the clip's y, below the foot piece
-constexpr const char* FOOT = "stormknight_footbig";
+const FollowerClipLayout LAYOUT{.clip = "stormknight",
+                                .customScale = 1,
+                                .characterWidth = 150,
+                                .characterHeight = 275,
+                                .clipY = -0.05,
+                                .clipXRight = 1.35,
+                                .clipXLeft = -0.3,
+                                .shadowStretch = 1.5,
+                                .shadowX = -0.1,
+                                .shadowY = 0.8,
+                                .foot = "stormknight_footbig"};
 constexpr const char* HEAD = "stormknight_head";
 constexpr const char* HEAD_READY = "stormknight_head_ready";
 constexpr const char* SWORD = "stormknight_handsword";
@@ -27,28 +27,12 @@ void StormKnightView::init() {
     attackAnimDelay = BOLT_TIME;
     attack2AnimDelay = THROW_TIME;
     basePlaybackSpeed = PLAYBACK_SPEED;
-    characterWidth = CHARACTER_WIDTH;
-    characterHeight = CHARACTER_HEIGHT;
-    spriter = hearth::Textures::getSpriterClip(CLIP);
-    spriter->play("idle");
-    spriter->stop();
-    spriter->setY(CLIP_Y * spriter->playback().animationHeight);
-    layer->addChild(spriter);
-    if (shadow) {
-        shadow->setScaleX(SHADOW_STRETCH);
-        shadow->setX(SHADOW_X * shadow->width());
-        const engine::Image* foot = spriter->getImage(FOOT);
-        shadow->setY((foot != nullptr ? foot->y() : 0) + SHADOW_Y * spriter->y());
-        layer->addChildAt(shadow, 0);
-    }
-    setCustomScale(1);
+    LAYOUT.apply(*this);
 }
 
 void StormKnightView::render() {
     BaseUnitView::render();
-    if (spriter) {
-        spriter->setX((faceRight() ? CLIP_X_RIGHT : CLIP_X_LEFT) * width());
-    }
+    LAYOUT.place(*this);
 }
 
 void StormKnightView::powerSword(bool value) {

@@ -23,7 +23,7 @@ public:
 
 private:
     /// A strike true on `enemy`, before the blow lands: a spot beside it for a totem, and the conjuring.
-    void onCriticalHit(Entity* enemy);
+    void onCriticalHit(Entity* target);
 };
 
 }  // namespace game

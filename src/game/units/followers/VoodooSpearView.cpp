@@ -1,7 +1,5 @@
 #include "game/units/followers/VoodooSpearView.h"
 
-#include "game/core/Game.h"
-
 namespace game {
 
 namespace {
@@ -9,11 +7,7 @@ constexpr const char* TEXTURE = "voodoo/projectile";
 }  // namespace
 
 void VoodooSpearView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
-    setScale(Game::scale);
+    show(TEXTURE);
 }
 
 }  // namespace game

@@ -7,10 +7,7 @@ constexpr const char* TEXTURE = "wizard/projectile1";
 }  // namespace
 
 void WizardLightningView::init() {
-    View::init();
-    isCentered = true;
-    sprite = makeSprite();
-    image = centredPicture(TEXTURE, sprite.get());
+    show(TEXTURE);
     // Not the world's scale: the weapon's bullet scale alone sizes the bolt.
     setScale(1);
 }

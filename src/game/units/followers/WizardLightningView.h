@@ -1,19 +1,14 @@
 #pragma once
 /// The wizard's bolt in flight: one picture along its flight, sized by the wizard's level alone.
 
-#include <memory>
-
-#include "engine/display/Image.h"
-#include "game/core/View.h"
+#include "game/projectiles/ShotPictureView.h"
 
 namespace game {
 
-class WizardLightningView : public View {
+class WizardLightningView : public ShotPictureView {
 public:
-    using View::View;
+    using ShotPictureView::ShotPictureView;
     void init() override;
-
-    std::shared_ptr<engine::Image> image;
 };
 
 }  // namespace game

@@ -1,46 +1,30 @@
 #include "game/units/followers/ZombombView.h"
 
-#include "game/core/Game.h"
-#include "hearth/textures/Textures.h"
+#include "game/units/followers/FollowerClipLayout.h"
 
 namespace game {
 
 namespace {
-constexpr const char* CLIP = "zombie";
-constexpr int CHARACTER_WIDTH = 170;  // art px
-constexpr int CHARACTER_HEIGHT = 240;
-constexpr double CLIP_Y = -0.1;       // of the clip's animation height
-constexpr double CLIP_X_RIGHT = 1.5;  // of the width, facing right
-constexpr double CLIP_X_LEFT = -0.5;  // facing left
-constexpr double SHADOW_STRETCH = 1.5;
-constexpr double SHADOW_X = -0.1;  // of the shadow's width
-constexpr double SHADOW_Y = 0.8;   // of the clip's y, below the back foot
-constexpr const char* FOOT = "zombie_footBack";
+const FollowerClipLayout LAYOUT{.clip = "zombie",
+                                .characterWidth = 170,
+                                .characterHeight = 240,
+                                .clipY = -0.1,
+                                .clipXRight = 1.5,
+                                .clipXLeft = -0.5,
+                                .shadowStretch = 1.5,
+                                .shadowX = -0.1,
+                                .shadowY = 0.8,
+                                .foot = "zombie_footBack"};
 }  // namespace
 
 void ZombombView::init() {
     BaseUnitView::init();
-    spriter = hearth::Textures::getSpriterClip(CLIP);
-    spriter->play("idle");
-    spriter->stop();
-    spriter->setY(CLIP_Y * spriter->playback().animationHeight);
-    layer->addChild(spriter);
-    if (shadow) {
-        shadow->setScaleX(SHADOW_STRETCH);
-        shadow->setX(SHADOW_X * shadow->width());
-        const engine::Image* foot = spriter->getImage(FOOT);
-        shadow->setY((foot != nullptr ? foot->y() : 0) + SHADOW_Y * spriter->y());
-        layer->addChildAt(shadow, 0);
-    }
-    characterWidth = CHARACTER_WIDTH;
-    characterHeight = CHARACTER_HEIGHT;
+    LAYOUT.apply(*this);
 }
 
 void ZombombView::render() {
     BaseUnitView::render();
-    if (spriter) {
-        spriter->setX((faceRight() ? CLIP_X_RIGHT : CLIP_X_LEFT) * width());
-    }
+    LAYOUT.place(*this);
 }
 
 }  // namespace game

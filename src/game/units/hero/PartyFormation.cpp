@@ -21,15 +21,12 @@ int ceilHalf(int n) {
 int ceilThird(int n) {
     return (n + ROW - 1) / ROW;
 }
-int whole(double value) {
-    return static_cast<int>(engine::toInt(value));
-}
 }  // namespace
 
 std::vector<FormationSlot> formationSlots(const std::vector<bool>& isBackRow, double followDistance, int unitSize) {
     const double s = followDistance * unitSize * SPACING;
     const double column = COLUMN * s;
-    const double gap = whole(GAP * unitSize);
+    const double gap = engine::toInt32(GAP * unitSize);
 
     int backCount = 0;
     for (bool back : isBackRow) {
@@ -50,8 +47,8 @@ std::vector<FormationSlot> formationSlots(const std::vector<bool>& isBackRow, do
             if (!(b == backCount && backCount % 2 == 1)) {
                 y = b % 2 == 1 ? -s * BACK_ROW_SPREAD : s * BACK_ROW_SPREAD;
             }
-            slot.offsetX = whole(ceilHalf(b) * column);
-            slot.offsetY = whole(y);
+            slot.offsetX = engine::toInt32(ceilHalf(b) * column);
+            slot.offsetY = engine::toInt32(y);
         } else {
             ++f;
             double y = 0;
@@ -66,8 +63,8 @@ std::vector<FormationSlot> formationSlots(const std::vector<bool>& isBackRow, do
             } else {
                 y = FRONT_ROW_SPREAD * s;
             }
-            slot.offsetX = whole(-gap - ceilThird(f) * column);
-            slot.offsetY = whole(y);
+            slot.offsetX = engine::toInt32(-gap - ceilThird(f) * column);
+            slot.offsetY = engine::toInt32(y);
         }
         slots.push_back(slot);
     }

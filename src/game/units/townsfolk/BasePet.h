@@ -26,7 +26,7 @@ public:
     void update() override;
     /// The step toward (tx, ty) for this frame: (tx, ty) is the aim of its centre's x and its top's y; `speed` is
     /// a factor of the hero's walking pace.
-    void moveTo(int tx, int ty, double speed);
+    void moveTo(int toX, int toY, double speed);
 
     int tx = 0;
     int ty = 0;

@@ -76,7 +76,7 @@ private:
         engine::Point offset;
     };
 
-    void take(const std::shared_ptr<Powerup>& pickup);
+    void take(const std::shared_ptr<Powerup>& touched);
     void letGo(const Powerup& pickup);
     void carry(Powerup& pickup, const engine::Point& offset) const;
     /// Drops carried pickups that have left the match some other way.

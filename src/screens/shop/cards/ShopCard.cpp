@@ -228,7 +228,7 @@ void ShopCard::flip(engine::DisplayObject* from, engine::DisplayObject* to) {
     from->setScaleX(1);
     to->setScaleX(0);
     engine::tweens().to(this, FLIP_HALF, {{engine::scaleXOf(*from), 0}},
-                        {.ease = engine::Ease::QuadIn, .onComplete = [this, from, to] {
+                        {.ease = engine::Ease::QuadIn, .onComplete = [this, to] {
                              engine::tweens().fromTo(this, FLIP_HALF, {{engine::scaleXOf(*to), 0, 1}},
                                                      {.ease = engine::Ease::QuadOut, .onComplete = [this] {
                                                           _front->setVisible(_front->scaleX() != 0);
