@@ -64,8 +64,9 @@ int near(const BotSight& sight, double range) {
 
 Autoplay::Autoplay(Driver& driver) : _driver(driver), _input(driver) {}
 
-void Autoplay::start(std::vector<std::string> party) {
+void Autoplay::start(std::vector<std::string> party, bool dodges) {
     _party = std::move(party);
+    _dodges = dodges;
     _playing = true;
     _seen.clear();
     _summoned.clear();
@@ -123,16 +124,17 @@ const BotSight* Autoplay::reactTo() const {
 }
 
 void Autoplay::steer(const BotSight& sight) {
-    const Push away = dodge(sight);
+    const Push away = _dodges ? dodge(sight) : Push{};
     const Push clear = keepClear(sight);
     // Out of the floater's fire and fan first; the goal waits meanwhile.
     Push toward;
-    if (const auto out = _floater.avoid(sight)) {
+    const auto out = _dodges ? _floater.avoid(sight) : std::nullopt;
+    if (out) {
         toward = {out->x, out->y};
     } else {
         toward = goal(sight);
     }
-    const RexFight::Step bombs = _rex.clearBombs(sight);
+    const RexFight::Step bombs = _dodges ? _rex.clearBombs(sight) : RexFight::Step{};
     double x = away.x + clear.x + toward.x + bombs.x;
     double y = away.y + clear.y + toward.y + bombs.y;
     // Pushing into an edge only grinds the hero against it.

@@ -25,8 +25,9 @@ class Autoplay {
 public:
     explicit Autoplay(Driver& driver);
 
-    /// Starts playing; the party names the follower kinds it summons (empty: every card).
-    void start(std::vector<std::string> party);
+    /// Starts playing; the party names the follower kinds it summons (empty: every card). A bot that does not
+    /// dodge walks on through shots, blows being wound up and the bosses' fire, as a player who only fights.
+    void start(std::vector<std::string> party, bool dodges = true);
     /// Lets go of every key and stops.
     void stop();
     bool playing() const { return _playing; }
@@ -65,6 +66,7 @@ private:
     Driver& _driver;
     Input _input;
     bool _playing = false;
+    bool _dodges = true;
     std::vector<std::string> _party;
     std::deque<BotSight> _seen;
     std::set<std::string> _held;
@@ -86,7 +88,7 @@ private:
     int _stuns = 0;
 };
 
-/// The `autoplay on [party=KIND,KIND]` and `autoplay off` commands, and the bot's fields.
+/// The `autoplay on [party=KIND,KIND] [dodge=off]` and `autoplay off` commands, and the bot's fields.
 void addAutoplayCommands(Driver& driver);
 
 }  // namespace playtest

@@ -10,9 +10,6 @@ namespace {
 /// The kinds of `party=archer,brawler`.
 std::vector<std::string> partyOf(const std::string& word) {
     const std::string prefix = "party=";
-    if (word.rfind(prefix, 0) != 0) {
-        throw Failure("autoplay on: not party=KIND,KIND: " + word);
-    }
     std::vector<std::string> kinds;
     std::size_t at = prefix.size();
     while (at <= word.size()) {
@@ -36,10 +33,22 @@ void addAutoplayCommands(Driver& driver) {
             bot->stop();
             return true;
         }
-        if (args.empty() || args[0] != "on" || args.size() > 2) {
+        if (args.empty() || args[0] != "on") {
             return false;
         }
-        bot->start(args.size() == 2 ? partyOf(args[1]) : std::vector<std::string>{});
+        std::vector<std::string> party;
+        bool dodges = true;
+        for (std::size_t at = 1; at < args.size(); ++at) {
+            const std::string& word = args[at];
+            if (word.rfind("party=", 0) == 0) {
+                party = partyOf(word);
+            } else if (word == "dodge=off" || word == "dodge=on") {
+                dodges = word == "dodge=on";
+            } else {
+                throw Failure("autoplay on: not party=KIND,KIND nor dodge=on|off: " + word);
+            }
+        }
+        bot->start(std::move(party), dodges);
         return true;
     });
     registry.addField("autoplay", [bot] { return bot->playing(); });
