@@ -24,20 +24,20 @@ QUARTER = 0.25
 # Two slots a little way into the campaign: where a player stands after some games, with what they would have bought.
 SLOTS = [
     {
+        "name": "morning",
+        "waves": 10,
+        "start": 0,
+        "companions": ["archer", "brawler", "blackMage"],
+        "level": 2,
+        "upgrades": "partyOn:1,healthy:2,townHealth:1",
+    },
+    {
         "name": "noon",
         "waves": 10,
         "start": 5,
-        "companions": ["archer", "brawler", "blackMage"],
-        "level": 3,
-        "upgrades": "healthy:4,speed:3,noteworthy:3,startnotes:3,partyOn:1,townHealth:4,defenceBuff:2,attackBuff:2",
-    },
-    {
-        "name": "evening",
-        "waves": 15,
-        "start": 10,
         "companions": ["healer", "wizard", "ninja"],
-        "level": 4,
-        "upgrades": "healthy:5,speed:4,noteworthy:4,startnotes:4,partyOn:1,townHealth:5,defenceBuff:3,attackBuff:3",
+        "level": 3,
+        "upgrades": "partyOn:1,healthy:3,townHealth:1,startnotes:2,noteworthy:2",
     },
 ]
 
@@ -54,7 +54,7 @@ def party_script(slot, kind):
     if freed:
         fields.append(f"freed={','.join(freed)}")
     fields.append(f"upgrades={slot['upgrades']},{levels}")
-    return botruns.match_script(" ".join(fields), wave=slot["start"], bot=f"party={','.join(party)}",
+    return botruns.match_script(" ".join(fields), wave=slot["start"], bot=f"party={','.join(party)} summon=turns",
                                 before="hero invincible on")
 
 

@@ -64,9 +64,10 @@ int near(const BotSight& sight, double range) {
 
 Autoplay::Autoplay(Driver& driver) : _driver(driver), _input(driver) {}
 
-void Autoplay::start(std::vector<std::string> party, bool dodges) {
+void Autoplay::start(std::vector<std::string> party, bool dodges, bool inTurn) {
     _party = std::move(party);
     _dodges = dodges;
+    _inTurn = inTurn;
     _playing = true;
     _seen.clear();
     _summoned.clear();
@@ -426,22 +427,23 @@ void Autoplay::playSolos(const BotSight& sight) {
 }
 
 bool Autoplay::summon(const BotSight& sight) {
-    // The full card of the party's kind summoned least so far.
+    // The full card of the party's kind summoned least so far; or, summoning each kind in turn, that kind's card
+    // once it is full: the bot then saves its notes for a dear card rather than fill the party with cheap ones.
     int choice = -1;
     if (sight.partyFull) {
         return false;
     }
-    for (std::size_t index = 0; index < sight.summonFull.size() && index < std::size(SUMMON_KEYS); ++index) {
+    for (std::size_t index = 0; index < sight.summonKinds.size() && index < std::size(SUMMON_KEYS); ++index) {
         const std::string& kind = sight.summonKinds[index];
         const bool wanted = _party.empty() || std::find(_party.begin(), _party.end(), kind) != _party.end();
-        if (!sight.summonFull[index] || !wanted) {
+        if (kind.empty() || !wanted || (!_inTurn && !sight.summonFull[index])) {
             continue;
         }
         if (choice < 0 || _summoned[kind] < _summoned[sight.summonKinds[static_cast<std::size_t>(choice)]]) {
             choice = static_cast<int>(index);
         }
     }
-    if (choice < 0 || !tap(SUMMON_KEYS[choice])) {
+    if (choice < 0 || !sight.summonFull[static_cast<std::size_t>(choice)] || !tap(SUMMON_KEYS[choice])) {
         return false;
     }
     ++_summoned[sight.summonKinds[static_cast<std::size_t>(choice)]];

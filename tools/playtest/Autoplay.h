@@ -26,8 +26,9 @@ public:
     explicit Autoplay(Driver& driver);
 
     /// Starts playing; the party names the follower kinds it summons (empty: every card). A bot that does not
-    /// dodge walks on through shots, blows being wound up and the bosses' fire, as a player who only fights.
-    void start(std::vector<std::string> party, bool dodges = true);
+    /// dodge walks on through shots, blows being wound up and the bosses' fire, as a player who only fights. One
+    /// that summons in turn calls each kind of its party in its turn, saving for a dear one.
+    void start(std::vector<std::string> party, bool dodges = true, bool inTurn = false);
     /// Lets go of every key and stops.
     void stop();
     bool playing() const { return _playing; }
@@ -67,6 +68,7 @@ private:
     Input _input;
     bool _playing = false;
     bool _dodges = true;
+    bool _inTurn = false;
     std::vector<std::string> _party;
     std::deque<BotSight> _seen;
     std::set<std::string> _held;
@@ -88,7 +90,7 @@ private:
     int _stuns = 0;
 };
 
-/// The `autoplay on [party=KIND,KIND] [dodge=off]` and `autoplay off` commands, and the bot's fields.
+/// The `autoplay on [party=KIND,KIND] [dodge=off] [summon=turns]` and `autoplay off` commands, and the bot's fields.
 void addAutoplayCommands(Driver& driver);
 
 }  // namespace playtest

@@ -38,17 +38,20 @@ void addAutoplayCommands(Driver& driver) {
         }
         std::vector<std::string> party;
         bool dodges = true;
+        bool inTurn = false;
         for (std::size_t at = 1; at < args.size(); ++at) {
             const std::string& word = args[at];
             if (word.rfind("party=", 0) == 0) {
                 party = partyOf(word);
             } else if (word == "dodge=off" || word == "dodge=on") {
                 dodges = word == "dodge=on";
+            } else if (word == "summon=turns") {
+                inTurn = true;
             } else {
-                throw Failure("autoplay on: not party=KIND,KIND nor dodge=on|off: " + word);
+                throw Failure("autoplay on: not party=KIND,KIND, dodge=on|off nor summon=turns: " + word);
             }
         }
-        bot->start(std::move(party), dodges);
+        bot->start(std::move(party), dodges, inTurn);
         return true;
     });
     registry.addField("autoplay", [bot] { return bot->playing(); });
