@@ -443,9 +443,14 @@ bool Autoplay::summon(const BotSight& sight) {
             choice = static_cast<int>(index);
         }
     }
-    if (choice < 0 || !sight.summonFull[static_cast<std::size_t>(choice)] || !tap(SUMMON_KEYS[choice])) {
+    // A summon's tune starts a reaction time before the bot sees it: taking turns, a press of the next kind so
+    // soon would be refused and still pass its turn.
+    const engine::Ms now = _driver.host().time().now();
+    const bool tooSoon = _inTurn && now - _lastSummon < TAP_AGAIN;
+    if (choice < 0 || !sight.summonFull[static_cast<std::size_t>(choice)] || tooSoon || !tap(SUMMON_KEYS[choice])) {
         return false;
     }
+    _lastSummon = now;
     ++_summoned[sight.summonKinds[static_cast<std::size_t>(choice)]];
     ++_summons;
     return true;

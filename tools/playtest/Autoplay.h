@@ -75,6 +75,7 @@ private:
     std::vector<std::string> _tapped;
     std::map<std::string, engine::Ms> _lastTap;
     std::map<std::string, int> _summoned;
+    engine::Ms _lastSummon{-1000000};
     /// The side each shot being dodged is dodged to: +1 or -1 across its path.
     std::map<std::uintptr_t, double> _dodgeSides;
     /// The pickup or chest being walked to, kept until reached or gone so the bot does not dither.
