@@ -67,10 +67,12 @@ int near(const BotSight& sight, double range) {
 
 Autoplay::Autoplay(Driver& driver) : _driver(driver), _input(driver) {}
 
-void Autoplay::start(std::vector<std::string> party, bool retry) {
+void Autoplay::start(std::vector<std::string> party, Style style) {
     _party = std::move(party);
+    _dodges = style.dodges;
+    _inTurn = style.inTurn;
     _playing = true;
-    _retry = retry;
+    _retry = style.retry;
     _tryAgainSince.reset();
     _seen.clear();
     _summoned.clear();
@@ -148,16 +150,17 @@ const BotSight* Autoplay::reactTo() const {
 }
 
 void Autoplay::steer(const BotSight& sight) {
-    const Push away = dodge(sight);
+    const Push away = _dodges ? dodge(sight) : Push{};
     const Push clear = keepClear(sight);
     // Out of the floater's fire and fan first; the goal waits meanwhile.
     Push toward;
-    if (const auto out = _floater.avoid(sight)) {
+    const auto out = _dodges ? _floater.avoid(sight) : std::nullopt;
+    if (out) {
         toward = {out->x, out->y};
     } else {
         toward = goal(sight);
     }
-    const RexFight::Step bombs = _rex.clearBombs(sight);
+    const RexFight::Step bombs = _dodges ? _rex.clearBombs(sight) : RexFight::Step{};
     double x = away.x + clear.x + toward.x + bombs.x;
     double y = away.y + clear.y + toward.y + bombs.y;
     // Pushing into an edge only grinds the hero against it.
@@ -449,24 +452,30 @@ void Autoplay::playSolos(const BotSight& sight) {
 }
 
 bool Autoplay::summon(const BotSight& sight) {
-    // The full card of the party's kind summoned least so far.
+    // The full card of the party's kind summoned least so far; or, summoning each kind in turn, that kind's card
+    // once it is full: the bot then saves its notes for a dear card rather than fill the party with cheap ones.
     int choice = -1;
     if (sight.partyFull) {
         return false;
     }
-    for (std::size_t index = 0; index < sight.summonFull.size() && index < std::size(SUMMON_KEYS); ++index) {
+    for (std::size_t index = 0; index < sight.summonKinds.size() && index < std::size(SUMMON_KEYS); ++index) {
         const std::string& kind = sight.summonKinds[index];
         const bool wanted = _party.empty() || std::find(_party.begin(), _party.end(), kind) != _party.end();
-        if (!sight.summonFull[index] || !wanted) {
+        if (kind.empty() || !wanted || (!_inTurn && !sight.summonFull[index])) {
             continue;
         }
         if (choice < 0 || _summoned[kind] < _summoned[sight.summonKinds[static_cast<std::size_t>(choice)]]) {
             choice = static_cast<int>(index);
         }
     }
-    if (choice < 0 || !tap(SUMMON_KEYS[choice])) {
+    // A summon's tune starts a reaction time before the bot sees it: taking turns, a press of the next kind so
+    // soon would be refused and still pass its turn.
+    const engine::Ms now = _driver.host().time().now();
+    const bool tooSoon = _inTurn && now - _lastSummon < TAP_AGAIN;
+    if (choice < 0 || !sight.summonFull[static_cast<std::size_t>(choice)] || tooSoon || !tap(SUMMON_KEYS[choice])) {
         return false;
     }
+    _lastSummon = now;
     ++_summoned[sight.summonKinds[static_cast<std::size_t>(choice)]];
     ++_summons;
     return true;

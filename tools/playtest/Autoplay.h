@@ -26,9 +26,18 @@ class Autoplay {
 public:
     explicit Autoplay(Driver& driver);
 
-    /// Starts playing; the party names the follower kinds it summons (empty: every card). With `retry` it presses
-    /// Try Again whenever a match's end offers it, in every mode, after reading the end for a moment.
-    void start(std::vector<std::string> party, bool retry = false);
+    /// How it plays beyond its party: a bot that does not dodge walks on through shots, blows being wound up and
+    /// the bosses' fire, as a player who only fights; one that summons in turn calls each kind of its party in its
+    /// turn, saving for a dear one; one that retries presses Try Again whenever a match's end offers it, in every
+    /// mode, after reading the end for a moment.
+    struct Style {
+        bool dodges = true;
+        bool inTurn = false;
+        bool retry = false;
+    };
+
+    /// Starts playing; the party names the follower kinds it summons (empty: every card).
+    void start(std::vector<std::string> party, Style style);
     /// Lets go of every key and stops.
     void stop();
     bool playing() const { return _playing; }
@@ -72,12 +81,15 @@ private:
     bool _retry = false;
     /// Since when Try Again has had the focus; unset while it has not.
     std::optional<engine::Ms> _tryAgainSince;
+    bool _dodges = true;
+    bool _inTurn = false;
     std::vector<std::string> _party;
     std::deque<BotSight> _seen;
     std::set<std::string> _held;
     std::vector<std::string> _tapped;
     std::map<std::string, engine::Ms> _lastTap;
     std::map<std::string, int> _summoned;
+    engine::Ms _lastSummon{-1000000};
     /// The side each shot being dodged is dodged to: +1 or -1 across its path.
     std::map<std::uintptr_t, double> _dodgeSides;
     /// The pickup or chest being walked to, kept until reached or gone so the bot does not dither.
@@ -93,7 +105,8 @@ private:
     int _stuns = 0;
 };
 
-/// The `autoplay on [party=KIND,KIND] [retry]` and `autoplay off` commands, and the bot's fields.
+/// The `autoplay on [party=KIND,KIND] [dodge=off] [summon=turns] [retry]` and `autoplay off` commands, and the
+/// bot's fields.
 void addAutoplayCommands(Driver& driver);
 
 }  // namespace playtest

@@ -10,9 +10,6 @@ namespace {
 /// The kinds of `party=archer,brawler`.
 std::vector<std::string> partyOf(const std::string& word) {
     const std::string prefix = "party=";
-    if (word.rfind(prefix, 0) != 0) {
-        throw Failure("autoplay on: not party=KIND,KIND: " + word);
-    }
     std::vector<std::string> kinds;
     std::size_t at = prefix.size();
     while (at <= word.size()) {
@@ -36,19 +33,26 @@ void addAutoplayCommands(Driver& driver) {
             bot->stop();
             return true;
         }
-        if (args.empty() || args[0] != "on" || args.size() > 3) {
+        if (args.empty() || args[0] != "on") {
             return false;
         }
         std::vector<std::string> party;
-        bool retry = false;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "retry") {
-                retry = true;
+        Autoplay::Style style;
+        for (std::size_t at = 1; at < args.size(); ++at) {
+            const std::string& word = args[at];
+            if (word.rfind("party=", 0) == 0) {
+                party = partyOf(word);
+            } else if (word == "dodge=off" || word == "dodge=on") {
+                style.dodges = word == "dodge=on";
+            } else if (word == "summon=turns") {
+                style.inTurn = true;
+            } else if (word == "retry") {
+                style.retry = true;
             } else {
-                party = partyOf(args[i]);
+                throw Failure("autoplay on: not party=KIND,KIND, dodge=on|off, summon=turns nor retry: " + word);
             }
         }
-        bot->start(std::move(party), retry);
+        bot->start(std::move(party), style);
         return true;
     });
     registry.addField("autoplay", [bot] { return bot->playing(); });

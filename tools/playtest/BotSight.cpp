@@ -2,6 +2,8 @@
 
 #include "AutoplaySurvival.h"
 
+#include <charconv>
+
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
 #include "game/core/Health.h"
@@ -234,12 +236,20 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
 void lookAtPanel(BotSight& sight, const game::SoloButtons& panel) {
     sight.notes = panel.noteCount();
     for (const auto& card : panel.unitButtons()) {
-        sight.summonKinds.push_back(card ? card->followerType() : "");
+        // A card that stays empty while the hero holds notes is of a kind the town cannot raise now.
+        const bool raisable = card && card->visible() && !(card->percentFull() <= 0 && sight.notes > 0);
+        sight.summonKinds.push_back(raisable ? card->followerType() : "");
         sight.summonFull.push_back(card && card->visible() && card->isFull());
     }
     const std::string& party = panel.followerCountText().text();
     const std::size_t slash = party.find('/');
-    sight.partyFull = slash != std::string::npos && party.substr(0, slash) == party.substr(slash + 1);
+    // Followers that join by other ways than a summon can take the party past its limit.
+    int count = 0;
+    int limit = 0;
+    const bool read = slash != std::string::npos &&
+                      std::from_chars(party.data(), party.data() + slash, count).ec == std::errc{} &&
+                      std::from_chars(party.data() + slash + 1, party.data() + party.size(), limit).ec == std::errc{};
+    sight.partyFull = read && count >= limit;
     sight.attackFull = panel.attack && panel.attack->isFull();
     sight.defenceFull = panel.defence && panel.defence->isFull();
     sight.stunCharged = panel.stunButton && panel.stunButton->isCharged();

@@ -92,9 +92,10 @@ struct BotSight {
     bool powerSoloOn = false;
     double notes = 0;
     int followers = 0;
-    /// The party counter reads "n/n": no more followers may join.
+    /// The party counter reads "n/n" or past it: no more followers may join.
     bool partyFull = false;
-    /// The summon cards in the panel's order: whose portrait each shows, and which are full.
+    /// The summon cards in the panel's order: whose portrait each shows (none for a card
+    /// that is hidden or cannot be raised now), and which are full.
     std::vector<std::string> summonKinds;
     std::vector<bool> summonFull;
     bool attackFull = false;

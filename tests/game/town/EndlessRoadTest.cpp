@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 #include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Random.h"
 #include "game/core/Body.h"
+#include "game/core/Camera.h"
 #include "game/model/GameModel.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/town/CoinPowerup.h"
@@ -18,6 +21,7 @@
 #include "game/town/EndlessPit.h"
 #include "game/town/TownManager.h"
 #include "game/units/enemies/Imp.h"
+#include "game/units/hero/Player.h"
 #include "hearth/textures/Textures.h"
 
 namespace game::test {
@@ -60,11 +64,21 @@ protected:
         const double maxY = TownManager::maxY() - body.height;
         const int columns = static_cast<int>((toX - fromX) / step) + 1;
         const int rows = static_cast<int>((maxY - minY) / step) + 1;
+        // Each column is tested only against the pits its feet can reach, so that a long road searches quickly.
+        std::vector<std::vector<const Box*>> near(static_cast<std::size_t>(columns));
+        for (const Box& pit : lava) {
+            const int first = std::max(0, static_cast<int>((pit.left - foot.width - foot.x - fromX) / step) - 1);
+            const int last = std::min(columns - 1, static_cast<int>((pit.right - foot.x - fromX) / step) + 1);
+            for (int column = first; column <= last; ++column) {
+                near[static_cast<std::size_t>(column)].push_back(&pit);
+            }
+        }
         auto free = [&](int column, int row) {
             const double x = fromX + column * step + foot.x;
             const double y = minY + row * step + foot.y;
             const Box feet{x, y, x + foot.width, y + foot.height};
-            return std::none_of(lava.begin(), lava.end(), [&](const Box& pit) { return overlaps(feet, pit); });
+            const auto& pits = near[static_cast<std::size_t>(column)];
+            return std::none_of(pits.begin(), pits.end(), [&](const Box* pit) { return overlaps(feet, *pit); });
         };
         std::vector<char> seen(static_cast<std::size_t>(columns * rows), 0);
         std::deque<std::pair<int, int>> open;
@@ -137,6 +151,43 @@ TEST_F(EndlessRoadTest, EveryChunkAtEveryLevelLeavesTheFeetAWayPast) {
             }
         }
     }
+}
+
+TEST_F(EndlessRoadTest, TheRoadAsTheDirectorLaysItAlwaysHasAWayThrough) {
+    // Chunk after chunk as the run lays them, at every level and under many draws: the gaps between chunks must
+    // leave the feet room to cross from one chunk's way to the next one's.
+    constexpr int SEEDS = 12;
+    constexpr int CHUNK_STEPS = 60;  // quarter-screen steps of the road a level
+    startRun();
+    Player::setIsInvincible(true);
+    // A pit is known by where it lies: a new one may take the memory of one gone behind.
+    std::set<std::pair<double, double>> seen;
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        engine::random().reseed(static_cast<std::uint64_t>(seed));
+        for (int level = 0; level <= EndlessManager::MAX_LEVEL; ++level) {
+            EndlessManager::setLevel(level);
+            const double from = Camera::viewPort.x + Game::width;
+            std::vector<Box> lava;
+            for (int step = 0; step < CHUNK_STEPS; ++step) {
+                jumpTo(Camera::viewPort.x + Game::width / 2.0 + Game::width / 4.0);
+                hero->body->y = TownManager::minY();
+                frame();
+                for (const auto& pit : spawner().spawnedPits) {
+                    const Body& body = *pit->body;
+                    if (seen.insert({body.x, body.y}).second && body.x >= from) {
+                        lava.push_back({body.x, body.y, body.x + body.width, body.y + body.height});
+                    }
+                }
+            }
+            ASSERT_FALSE(lava.empty()) << "seed " << seed << ", level " << level;
+            const double to = std::max_element(lava.begin(), lava.end(), [](const Box& a, const Box& b) {
+                                  return a.right < b.right;
+                              })->right;
+            ASSERT_TRUE(wayThrough(lava, from - Game::unitSize(), to + Game::unitSize()))
+                << "seed " << seed << ", level " << level;
+        }
+    }
+    Player::setIsInvincible(false);
 }
 
 TEST_F(EndlessRoadTest, ChunksWithoutALayoutLayNothing) {
