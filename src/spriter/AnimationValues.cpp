@@ -415,7 +415,9 @@ SetsByName decodeCache(std::span<const std::uint8_t> bytes, bool highDefinition,
     } catch (const engine::ZlibError& error) {
         throw engine::FileError(fileName, error.what());
     }
-    return setsFromCacheValue(engine::AmfReader::decode(inflated, fileName), highDefinition, fileName);
+    const engine::AmfValue value = engine::AmfReader::decode(inflated, fileName);
+    const engine::AmfReleaseAtExit releaseAfter(value);
+    return setsFromCacheValue(value, highDefinition, fileName);
 }
 
 }  // namespace spriter

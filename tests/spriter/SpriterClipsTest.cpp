@@ -76,7 +76,9 @@ TEST(SpriterClipsTest, AMissingOrDamagedCacheIsAnErrorThatNamesTheFile) {
     engine::writeFile(folder / "truncated.bin", std::span(good).first(good.size() / 2));
     engine::writeFile(folder / "garbage.bin", std::vector<std::uint8_t>{1, 2, 3, 4});
     engine::writeFile(folder / "other.bin", engine::zlibCompress(engine::AmfWriter::encode(engine::AmfValue(7))));
-    for (const char* name : {"absent.bin", "truncated.bin", "garbage.bin", "other.bin"}) {
+    // An array whose one element refers back to the array: refused, and let go of without a leak.
+    engine::writeFile(folder / "loop.bin", engine::zlibCompress(engine::Bytes{0x09, 0x03, 0x01, 0x09, 0x00}));
+    for (const char* name : {"absent.bin", "truncated.bin", "garbage.bin", "other.bin", "loop.bin"}) {
         SpriterClips clips;
         try {
             clips.load(folder / name, 1);

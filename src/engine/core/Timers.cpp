@@ -65,7 +65,7 @@ void Timers::update(Ms now) {
     std::stable_sort(_due.begin(), _due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     for (const auto& [dueAt, id] : _due) {
-        auto it = std::find_if(_timers.begin(), _timers.end(), [id](const Timer& t) { return t.id == id; });
+        auto it = std::find_if(_timers.begin(), _timers.end(), [id = id](const Timer& t) { return t.id == id; });
         if (it == _timers.end() || it->cancelled) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "engine/io/AmfValue.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/Numbers.h"
 
@@ -164,6 +165,53 @@ std::size_t AmfVector::size() const {
             return objects.size();
     }
     return 0;
+}
+
+void releaseContainers(const AmfValue& root) {
+    std::vector<AmfValue> pending{root};
+    std::vector<AmfValue> containers;
+    std::unordered_set<const void*> seen;
+    auto push = [&](const AmfMembers& members) {
+        for (const auto& member : members) {
+            pending.push_back(member.second);
+        }
+    };
+    while (!pending.empty()) {
+        AmfValue next = std::move(pending.back());
+        pending.pop_back();
+        const void* identity = next.identity();
+        if (!identity || !seen.insert(identity).second) {
+            continue;
+        }
+        if (auto object = next.object()) {
+            push(object->sealed);
+            push(object->dynamicMembers);
+        } else if (auto array = next.array()) {
+            pending.insert(pending.end(), array->dense.begin(), array->dense.end());
+            push(array->associative);
+        } else if (auto vector = next.vector()) {
+            pending.insert(pending.end(), vector->objects.begin(), vector->objects.end());
+        } else if (auto dictionary = next.dictionary()) {
+            for (const auto& [key, item] : dictionary->entries) {
+                pending.push_back(key);
+                pending.push_back(item);
+            }
+        }
+        containers.push_back(std::move(next));
+    }
+    for (const AmfValue& container : containers) {
+        if (auto object = container.object()) {
+            object->sealed.clear();
+            object->dynamicMembers.clear();
+        } else if (auto array = container.array()) {
+            array->dense.clear();
+            array->associative.clear();
+        } else if (auto vector = container.vector()) {
+            vector->objects.clear();
+        } else if (auto dictionary = container.dictionary()) {
+            dictionary->entries.clear();
+        }
+    }
 }
 
 }  // namespace engine

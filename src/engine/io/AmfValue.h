@@ -162,4 +162,20 @@ struct AmfDictionary {
     std::vector<std::pair<AmfValue, AmfValue>> entries;
 };
 
+/// Empties every container reached from `root`. Damaged data may hold objects that refer to themselves, which would
+/// keep each other alive; a reader lets go of what it read this way once it has taken what it needs.
+void releaseContainers(const AmfValue& root);
+
+/// Calls `releaseContainers` on a read value when it goes out of scope, however the reading of it ends.
+class AmfReleaseAtExit {
+public:
+    explicit AmfReleaseAtExit(const AmfValue& root) : _root(root) {}
+    AmfReleaseAtExit(const AmfReleaseAtExit&) = delete;
+    AmfReleaseAtExit& operator=(const AmfReleaseAtExit&) = delete;
+    ~AmfReleaseAtExit() { releaseContainers(_root); }
+
+private:
+    const AmfValue& _root;
+};
+
 }  // namespace engine

@@ -131,12 +131,12 @@ std::uint32_t checkSum(std::span<const std::uint8_t> bytes) {
     return static_cast<std::uint32_t>(sum);
 }
 
-/// The picture without its seal, once the seal has been checked; a picture written elsewhere has none and is
-/// taken as it stands.
+/// The picture without its seal, once the seal has been checked. The codec aborts the whole program on some
+/// damaged headers, so it only ever sees bytes that this game wrote: a picture without a seal is refused.
 std::span<const std::uint8_t> unsealed(std::span<const std::uint8_t> data, const std::string& name) {
     if (data.size() < SEAL_SIZE ||
         !std::equal(std::begin(SEAL_MARK), std::end(SEAL_MARK), data.end() - sizeof SEAL_MARK)) {
-        return data;
+        throw FileError(name, "damaged JPEG XR picture: it lacks its check sum");
     }
     const std::span<const std::uint8_t> picture = data.first(data.size() - SEAL_SIZE);
     const std::uint8_t* stored = data.data() + picture.size();

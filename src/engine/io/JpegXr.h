@@ -11,7 +11,8 @@
 
 namespace engine {
 
-/// As 8-bit RGBA; `premultiplied` is set when the file holds premultiplied colours. Errors name `name`.
+/// As 8-bit RGBA; `premultiplied` is set when the file holds premultiplied colours. Only pictures written by
+/// `encodeJpegXr` are read: one without its check sum is damaged. Errors name `name`.
 Bitmap decodeJpegXr(std::span<const std::uint8_t> data, const std::string& name);
 
 /// `quality` 1 is lossless; lower values shrink the file. The file ends in a check sum of its bytes, which the

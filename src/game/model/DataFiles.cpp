@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Xml.h"
+#include "hearth/data/XMLCache.h"
 
 namespace game {
 
@@ -17,7 +18,9 @@ std::shared_ptr<pugi::xml_document> DataFiles::getXml(const std::string& name) {
             return std::make_shared<pugi::xml_document>(engine::parseXml(*text, name));
         }
     }
-    throw engine::FileError(file.string(), "no such data file, and the data cache does not hold it");
+    // Named both ways: a shipped folder that lacks the document has lost or damaged its cache.
+    throw engine::FileError(file.string(), std::string("no such data file, and the data cache (") +
+                                               hearth::XMLCache::CACHE_FILE + ") does not hold it");
 }
 
 void DataFiles::setFolder(std::filesystem::path folder) {

@@ -1,7 +1,6 @@
 #include "game/model/SaveFormat.h"
 
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/core/Error.h"
 #include "engine/io/AmfReader.h"
@@ -138,54 +137,6 @@ engine::AmfClasses makeClasses() {
     return classes;
 }
 
-/// Empties every container reached from `value`, so that data whose objects refer to themselves leaves no cycle.
-void release(const engine::AmfValue& value) {
-    std::vector<engine::AmfValue> pending{value};
-    std::vector<engine::AmfValue> containers;
-    std::unordered_set<const void*> seen;
-    auto push = [&](const engine::AmfMembers& members) {
-        for (const auto& member : members) {
-            pending.push_back(member.second);
-        }
-    };
-    while (!pending.empty()) {
-        engine::AmfValue next = std::move(pending.back());
-        pending.pop_back();
-        const void* identity = next.identity();
-        if (!identity || !seen.insert(identity).second) {
-            continue;
-        }
-        if (auto object = next.object()) {
-            push(object->sealed);
-            push(object->dynamicMembers);
-        } else if (auto array = next.array()) {
-            pending.insert(pending.end(), array->dense.begin(), array->dense.end());
-            push(array->associative);
-        } else if (auto vector = next.vector()) {
-            pending.insert(pending.end(), vector->objects.begin(), vector->objects.end());
-        } else if (auto dictionary = next.dictionary()) {
-            for (const auto& [key, item] : dictionary->entries) {
-                pending.push_back(key);
-                pending.push_back(item);
-            }
-        }
-        containers.push_back(std::move(next));
-    }
-    for (const engine::AmfValue& container : containers) {
-        if (auto object = container.object()) {
-            object->sealed.clear();
-            object->dynamicMembers.clear();
-        } else if (auto array = container.array()) {
-            array->dense.clear();
-            array->associative.clear();
-        } else if (auto vector = container.vector()) {
-            vector->objects.clear();
-        } else if (auto dictionary = container.dictionary()) {
-            dictionary->entries.clear();
-        }
-    }
-}
-
 nlohmann::json amfToJson(const engine::AmfValue& value, int depth) {
     using Type = engine::AmfValue::Type;
     if (depth > engine::AmfReader::MAX_DEPTH) {
@@ -318,10 +269,7 @@ std::shared_ptr<SaveData> SaveFormat::fromAmf(const engine::AmfValue& value) {
 std::shared_ptr<SaveData> SaveFormat::decode(std::span<const std::uint8_t> bytes) {
     engine::AmfReader reader(bytes);
     engine::AmfValue value = reader.read();
-    struct Release {
-        const engine::AmfValue& value;
-        ~Release() { release(value); }
-    } releaseAfter{value};
+    const engine::AmfReleaseAtExit releaseAfter(value);
     return fromAmf(value);
 }
 

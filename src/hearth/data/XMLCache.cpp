@@ -61,7 +61,9 @@ std::map<std::string, std::string> XMLCache::decode(std::span<const std::uint8_t
     } catch (const engine::ZlibError& error) {
         throw engine::FileError(fileName, std::string("damaged data cache: ") + error.what());
     }
-    auto root = engine::AmfReader::decode(inflated, fileName).object();
+    const engine::AmfValue value = engine::AmfReader::decode(inflated, fileName);
+    const engine::AmfReleaseAtExit releaseAfter(value);
+    auto root = value.object();
     if (!root) {
         throw engine::FileError(fileName, "damaged data cache: it holds no object of documents");
     }

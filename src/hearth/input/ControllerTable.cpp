@@ -23,6 +23,10 @@ std::vector<std::string> strings(const Json& owner, const char* key) {
     std::vector<std::string> list;
     if (auto found = owner.find(key); found != owner.end() && found->is_array()) {
         for (const Json& item : *found) {
+            if (!item.is_string()) {
+                throw engine::Error(std::string("the controller table's \"") + key +
+                                    "\" lists something that is not a text");
+            }
             list.push_back(item.get<std::string>());
         }
     }

@@ -74,9 +74,11 @@ TEST(Images, JpegXrUnderAPngNameIsToldApartByContent) {
 TEST(Images, DamagedPicturesFailNamingTheFile) {
     Bytes png = encodePng(gradient(8, 8));
     Bytes jxr = encodeJpegXr(gradient(8, 8));
-    // A damaged bit stream can send the JPEG XR codec astray, so its pictures carry a check sum that is read first.
-    for (const Bytes& bad :
-         {cut(png, 40), cut(jxr, 40), cut(jxr, 8), flipped(jxr, jxr.size() / 2), Bytes{'G', 'I', 'F', '8'}, Bytes{}}) {
+    // A damaged bit stream can send the JPEG XR codec astray, so its pictures carry a check sum that is read first;
+    // a whole picture without it is refused as well, since the codec aborts on some headers.
+    const Bytes abortsTheCodec = {0x49, 0x49, 0xbc, 0x00, 0, 0, 0, 0, 0x0c, 0x01, 0xb1, 0x01, 0xb1, 0xb1, 0x32, 0x01};
+    for (const Bytes& bad : {cut(png, 40), cut(jxr, 40), cut(jxr, 8), flipped(jxr, jxr.size() / 2),
+                             Bytes{'G', 'I', 'F', '8'}, Bytes{}, cut(jxr, jxr.size() - 8), abortsTheCodec}) {
         EXPECT_THAT([&] { decodeImage(bad, "art/bad.png"); },
                     testing::ThrowsMessage<FileError>(HasSubstr("art/bad.png")));
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "game/model/DataFiles.h"
 #include "game/model/FollowerTypes.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
@@ -49,6 +50,19 @@ TEST_F(DataReadersTest, TheTuningFollowsTheDevice) {
     tuning(R"(speed="1" desktopSpeed="fast")", true, false);
     EXPECT_DOUBLE_EQ(GameModel::globalSpeed, 0.95);
     EXPECT_DOUBLE_EQ(GameModel::unitSize, 0.1575);
+}
+
+TEST_F(DataReadersTest, AMissingDocumentNamesItsFileAndTheCache) {
+    DataFiles::setFolder(folder / "data");
+    DataFiles::setCacheReader([](const std::string&) { return std::nullopt; });
+    try {
+        DataFiles::getXml("followers");
+        ADD_FAILURE() << "a missing document was read";
+    } catch (const engine::FileError& error) {
+        EXPECT_EQ(error.path(), (folder / "data" / "followers.xml").string());
+        EXPECT_NE(std::string(error.what()).find("data/campaign.dat"), std::string::npos) << error.what();
+    }
+    DataFiles::setCacheReader(nullptr);
 }
 
 TEST_F(DataReadersTest, TheTuningDefaults) {

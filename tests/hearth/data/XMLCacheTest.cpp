@@ -72,6 +72,8 @@ TEST_F(XMLCacheTest, aDamagedCacheStopsStartUpWithItsName) {
         {"not AMF", engine::zlibCompress(engine::Bytes{0x7f, 0x01})},
         {"a text, not XML", engine::zlibCompress(engine::AmfWriter::encode(notXml))},
         {"XML not well-formed", engine::zlibCompress(engine::AmfWriter::encode(brokenXml))},
+        // An array whose one element refers back to the array: read, refused, and let go of without a leak.
+        {"an array that holds itself", engine::zlibCompress(engine::Bytes{0x09, 0x03, 0x01, 0x09, 0x00})},
     };
     for (const auto& [what, bytes] : cases) {
         writeCache(bytes);

@@ -108,7 +108,14 @@ TEST(ControllerTable, CommentsGoAcrossLinesAndBrokenTablesAreErrors) {
               "d/* open");
     EXPECT_TRUE(ControllerTable::retain("/* none */{\"platforms\": {}}", {}).empty());
     EXPECT_THROW(ControllerTable::retain("{\"platforms\": ", {}), engine::Error);
-    EXPECT_THROW(ControllerTable::retain(R"({"platforms": {"p": {"gamepads": {}}}})", {}), engine::Error);
+    for (const char* broken : {
+             R"({"platforms": {"p": {"gamepads": {}}}})",
+             // A filter's list holds a number where texts belong.
+             R"({"platforms": {"p": {"filters": {"os": [2]}}}})",
+             R"({"platforms": {"p": {"filters": {}, "gamepads": {"m": {"filters": {"name": [null]}}}}}})",
+         }) {
+        EXPECT_THROW(ControllerTable::retain(broken, {}), engine::Error) << broken;
+    }
 }
 
 TEST(ControllerTable, TheRuntimeVersionComesFromTheHostsSdl) {
