@@ -13,44 +13,13 @@
 #include <optional>
 #include <vector>
 
+#include "Allocations.h"
 #include "engine/core/Random.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/host/GlContext.h"
 #include "engine/render/Painter.h"
-
-namespace {
-
-std::size_t allocations = 0;
-
-}  // namespace
-
-// Every allocation of the program is counted, so that a frame can show it made none. The replacements pair
-// malloc with free throughout, which the compiler cannot see across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace engine {
 namespace {
@@ -162,7 +131,7 @@ void spritesTree(benchmark::State& state) {
     glFinish();
     std::size_t frameAllocations = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations;
+        const std::size_t before = bench::allocations();
         for (std::size_t i = 0; i < images.size(); ++i) {
             Mover& m = movers[i];
             m.step();
@@ -171,7 +140,7 @@ void spritesTree(benchmark::State& state) {
         }
         stage->render(*s.painter);
         glFinish();
-        frameAllocations += allocations - before;
+        frameAllocations += bench::allocations() - before;
     }
     report(state, frameAllocations, s.painter->lastFrameDrawCalls());
 }
@@ -186,7 +155,7 @@ void spritesRaw(benchmark::State& state) {
     glFinish();
     std::size_t frameAllocations = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations;
+        const std::size_t before = bench::allocations();
         s.painter->beginFrame(WIDTH, HEIGHT, 1);
         Vertex* v = s.painter->appendQuads(texture, Smoothing::Bilinear, BlendMode::Normal, SPRITES);
         for (Mover& m : movers) {
@@ -211,7 +180,7 @@ void spritesRaw(benchmark::State& state) {
         }
         s.painter->endFrame();
         glFinish();
-        frameAllocations += allocations - before;
+        frameAllocations += bench::allocations() - before;
     }
     report(state, frameAllocations, s.painter->lastFrameDrawCalls());
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace engine {
 
@@ -43,6 +44,18 @@ void SoundLoader::collect(const std::function<void(SoundData&)>& settled) {
             result.data->fail();
         }
         settled(*result.data);
+    }
+    if (done.empty()) {
+        return;
+    }
+    bool drained = false;
+    {
+        std::lock_guard lock(_mutex);
+        drained = _queue.empty() && _working == 0 && _done.empty();
+    }
+    // The mixer has copied the samples; what decoding them cost is free again once nothing is left to decode.
+    if (drained) {
+        returnFreedMemory();
     }
 }
 

@@ -110,12 +110,16 @@ Stage* DisplayObject::stage() const {
     while (top->_parent != nullptr) {
         top = top->_parent;
     }
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+    return top->_isStage ? static_cast<Stage*>(const_cast<DisplayObject*>(top)) : nullptr;
+}
+
+DisplayObjectContainer* DisplayObject::asContainer() {
+    return _isContainer ? static_cast<DisplayObjectContainer*>(this) : nullptr;
 }
 
 DisplayObject* DisplayObject::root() {
     DisplayObject* at = this;
-    while (at->_parent != nullptr && dynamic_cast<Stage*>(at->_parent) == nullptr) {
+    while (at->_parent != nullptr && !at->_parent->_isStage) {
         at = at->_parent;
     }
     return at;

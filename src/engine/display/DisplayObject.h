@@ -92,6 +92,8 @@ public:
     DisplayObject* root();
     void removeFromParent();
     std::shared_ptr<DisplayObject> shared() { return std::static_pointer_cast<DisplayObject>(self()); }
+    /// This object as a container, or null: without a cast, as every frame walks the whole tree.
+    DisplayObjectContainer* asContainer();
 
     /// Draws the object at `state`, through its filter if it has one.
     void draw(Painter& painter, const RenderState& state);
@@ -103,6 +105,7 @@ public:
 
 private:
     friend class DisplayObjectContainer;
+    friend class Stage;
 
     void set(double& field, double value) {
         field = value;
@@ -121,6 +124,9 @@ private:
     bool _touchable = true;
     BlendMode _blendMode = BlendMode::Auto;
     mutable bool _matrixDirty = false;
+    // What this object is, set once by the constructors of the container and the stage.
+    bool _isContainer = false;
+    bool _isStage = false;
     mutable Matrix _matrix;
     DisplayObjectContainer* _parent = nullptr;
     std::shared_ptr<Filter> _filter;

@@ -12,7 +12,7 @@ namespace {
 /// Everything in a subtree, so that listeners may change the tree while the event goes round.
 void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(object);
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(object.get())) {
+    if (auto* container = object->asContainer()) {
         for (const auto& child : container->children()) {
             collect(child, out);
         }

@@ -14,6 +14,7 @@ namespace engine {
 
 class DisplayObjectContainer : public DisplayObject {
 public:
+    DisplayObjectContainer() { _isContainer = true; }
     ~DisplayObjectContainer() override;
 
     /// Ends the children too; they stay in place and readable.

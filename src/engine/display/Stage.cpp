@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Stage::Stage(double width, double height) : _width(width), _height(height) {}
+Stage::Stage(double width, double height) : _width(width), _height(height) {
+    _isStage = true;
+}
 
 void Stage::init() {
     DisplayObjectContainer::init();
@@ -28,7 +30,7 @@ void Stage::gather(DisplayObject& object) {
     if (object.enterFrame.size() > 0) {
         _listening.push_back(object.shared());
     }
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+    if (auto* container = object.asContainer()) {
         for (const auto& child : container->children()) {
             gather(*child);
         }

@@ -35,6 +35,13 @@ int StageApp::drawCalls() const {
     return _painter != nullptr ? _painter->lastFrameDrawCalls() : 0;
 }
 
+void StageApp::setDryDrawing(bool dry) {
+    _dry = dry;
+    if (_painter != nullptr) {
+        _painter->setDry(dry);
+    }
+}
+
 void StageApp::fit(const Letterbox& letterbox) {
     _stage->setSize(letterbox.stageWidth, letterbox.stageHeight);
     // The stage's points become this many of the drawable's pixels, so high-density displays get their own.
@@ -53,6 +60,7 @@ void StageApp::frame(Ms elapsed) {
 void StageApp::render() {
     if (_painter == nullptr) {
         _painter = std::make_unique<Painter>();
+        _painter->setDry(_dry);
     }
     const Letterbox& box = _host.letterbox();
     Painter& painter = *_painter;

@@ -37,6 +37,8 @@ public:
     Signal<KeyEvent&> keyTarget;
     /// Draw calls of the last frame drawn.
     int drawCalls() const;
+    /// Frames drawn dry are batched and counted but never reach the GPU: for timing the batching alone.
+    void setDryDrawing(bool dry);
 
     void frame(Ms elapsed) override;
     void render() override;
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Painter> _painter;
     std::shared_ptr<Quad> _background;
     AnimationClock _animation;
+    bool _dry = false;
 };
 
 /// Opens the desktop's window with `options`, hands the app to `boot` to build the first screen, and runs until the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "engine/core/Memory.h"
 
 namespace engine {
 
@@ -144,6 +145,10 @@ void Loader::update() {
         }
     }
     std::erase_if(_groups, [](const auto& entry) { return entry.second->done() || entry.second->cancelled(); });
+    // The decoded files have been taken up; what decoding them cost is free again once the last group is in.
+    if (!arrived.empty() && _groups.empty()) {
+        returnFreedMemory();
+    }
 }
 
 void Loader::finishAll() {

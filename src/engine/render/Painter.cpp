@@ -100,6 +100,10 @@ void Painter::restore() {
 }
 
 void Painter::bindFrame() {
+    updateVisible();
+    if (_dry) {
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, _frame.framebuffer);
     glViewport(0, 0, _frame.width, _frame.height);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -116,7 +120,6 @@ void Painter::bindFrame() {
     glDisable(GL_CULL_FACE);
     _appliedBlend = BlendMode::Auto;
     applyClip();
-    updateVisible();
 }
 
 void Painter::beginFrame(int pixelWidth, int pixelHeight, double contentScale, std::uint32_t backgroundRgb,
@@ -138,6 +141,9 @@ void Painter::endFrame() {
 
 void Painter::clear(std::uint32_t rgb, double alpha) {
     flush();
+    if (_dry) {
+        return;
+    }
     const double a = drawnAlpha(alpha);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(static_cast<float>(((rgb >> 16) & 0xFF) / 255.0 * a),
@@ -161,6 +167,11 @@ void Painter::switchState(const GlTexture& texture, Smoothing smoothing, BlendMo
 
 void Painter::flush() {
     if (_quads == 0 || _texture == nullptr) {
+        _quads = 0;
+        return;
+    }
+    if (_dry) {
+        ++_drawCalls;
         _quads = 0;
         return;
     }
@@ -226,6 +237,9 @@ void Painter::popClip() {
 }
 
 void Painter::applyClip() {
+    if (_dry) {
+        return;
+    }
     if (_clips.size() <= _frame.clipBase) {
         glDisable(GL_SCISSOR_TEST);
         return;

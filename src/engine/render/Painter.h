@@ -38,6 +38,10 @@ public:
     void endFrame();
     int drawCalls() const { return _drawCalls; }
     int lastFrameDrawCalls() const { return _lastFrameDrawCalls; }
+    /// A dry painter batches and counts its draw calls as ever but sends nothing to the GPU, so that the cost of
+    /// batching a frame can be timed apart from the driver's.
+    void setDry(bool dry) { _dry = dry; }
+    bool dry() const { return _dry; }
 
     /// Room for `count` quads (four corners each, in the order top-left, top-right, bottom-left, bottom-right)
     /// drawn with that texture and state. Whatever was batched under another state is sent first. The pointer is
@@ -125,6 +129,7 @@ private:
 
     int _drawCalls = 0;
     int _lastFrameDrawCalls = 0;
+    bool _dry = false;
 };
 
 }  // namespace engine

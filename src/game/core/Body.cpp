@@ -12,6 +12,11 @@ namespace {
 
 using engine::toInt;
 
+// Rounding an edge to whole pixels moves it by under 1 px, and the parent's offset by under 1 more; a box's far
+// edge, by its width too, under 3 px. Boxes further apart than this in real pixels cannot touch in whole ones.
+constexpr double ROUNDING_MARGIN = 8;  // pixels
+constexpr double ORDINARY = 1e12;      // pixels: beyond this, leave it to the exact test
+
 struct Box {
     std::int64_t left, top, width, height;
 };
@@ -25,6 +30,39 @@ Box paddedBox(const Body& body, double padding) {
         box.top = toInt(static_cast<double>(box.top) + body.parentBody->y);
     }
     return box;
+}
+
+/// A box in real pixels, before the rounding to whole ones.
+struct RealBox {
+    double left, top, width, height;
+
+    bool ordinary() const {
+        return std::abs(left) < ORDINARY && std::abs(top) < ORDINARY && std::abs(width) < ORDINARY &&
+               std::abs(height) < ORDINARY;
+    }
+};
+
+RealBox realBox(const Body& body, double padding) {
+    RealBox box{body.x + (body.width - body.width * padding) * 0.5,
+                body.y + (body.height - body.height * padding) * 0.5, body.width * padding, body.height * padding};
+    if (body.parentBody != nullptr) {
+        box.left += body.parentBody->x;
+        box.top += body.parentBody->y;
+    }
+    return box;
+}
+
+/// Most pairs a frame tests are far apart, and boxes apart by more than the rounding can move their edges are
+/// apart in whole pixels too; this answers them without the rounding. Unusual numbers (NaN, infinities, the
+/// huge) are left to the exact test.
+bool farApart(const Body& body1, const Body& body2, double padding) {
+    const RealBox a = realBox(body1, padding);
+    const RealBox b = realBox(body2, padding);
+    if (!a.ordinary() || !b.ordinary()) {
+        return false;
+    }
+    return b.left > a.left + a.width + ROUNDING_MARGIN || b.left + b.width < a.left - ROUNDING_MARGIN ||
+           b.top > a.top + a.height + ROUNDING_MARGIN || b.top + b.height < a.top - ROUNDING_MARGIN;
 }
 
 }  // namespace
@@ -103,6 +141,9 @@ void Body::position(double x, double y) {
 }
 
 bool Body::testBoxCollisionByBody(const Body& body1, const Body& body2, double padding) {
+    if (farApart(body1, body2, padding)) {
+        return false;
+    }
     const Box a = paddedBox(body1, padding);
     const Box b = paddedBox(body2, padding);
     const bool apart =

@@ -14,6 +14,8 @@ public:
     virtual void update(double time) = 0;
     /// Drops what the state keeps of other entities (a chase target, a marker) once its unit has been destroyed.
     virtual void releaseReferences() {}
+    /// Whether this is a unit's end, which it never leaves: asked of every unit many times a frame.
+    virtual bool isDeadState() const { return false; }
 };
 
 }  // namespace game

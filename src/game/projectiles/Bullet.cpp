@@ -99,13 +99,17 @@ void Bullet::checkCollisions() {
     // The list is the world's, live; it is only read until the one hit below.
     const EntityList& list = *targets;
     for (auto candidate = list.rbegin(); candidate != list.rend(); ++candidate) {
+        // Most targets are nowhere near: the cheap test of the boxes comes first, the rest only for those touched.
+        const Entity& touched = **candidate;
+        if (touched.skipCollision || !body->testCollision(touched, HIT_PADDING)) {
+            continue;
+        }
         const std::shared_ptr<Entity> target = *candidate;
         auto* unit = dynamic_cast<BaseUnit*>(target.get());
         const bool joiningAlly = unit != nullptr &&
                                  (unit->type == UnitTypes::FOLLOWER || unit->type == UnitTypes::ZOMBOMB) &&
                                  unit->isSpawning;
-        if (joiningAlly || hasHit(*target) || target->isDead() || target->skipCollision ||
-            !body->testCollision(*target, HIT_PADDING)) {
+        if (joiningAlly || hasHit(*target) || target->isDead()) {
             continue;
         }
         if (unit != nullptr && unit->checkShieldHit(*this, owner)) {

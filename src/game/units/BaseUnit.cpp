@@ -282,7 +282,11 @@ bool BaseUnit::hit(double, Entity*, Bullet*) {
 }
 
 bool BaseUnit::isDead() const {
-    return !state || dynamic_cast<const DeadState*>(state->currentState().get()) != nullptr;
+    if (!state) {
+        return true;
+    }
+    const IState* current = state->currentState().get();
+    return current != nullptr && current->isDeadState();
 }
 
 // -- The view.

@@ -90,6 +90,28 @@ TEST_F(PainterTest, BatchesUntilTextureBlendOrSmoothingChanges) {
     EXPECT_EQ(painter->lastFrameDrawCalls(), 5);
 }
 
+TEST_F(PainterTest, ADryFrameBatchesAndCountsButDrawsNothing) {
+    auto other = GlTexture::fromBitmap(solid(2, 2, {255, 255, 255, 255}, true));
+    const auto frame = [&](std::uint32_t background) {
+        painter->beginFrame(WIDTH, HEIGHT, 1, background);
+        quad(painter->white(), {0, 0, 4, 4}, 0x00FF00);
+        quad(*other, {0, 0, 4, 4});
+        painter->pushClip({0, 0, 10, 10});
+        quad(*other, {0, 0, 4, 4}, 0xFFFFFF, 1, BlendMode::Additive);
+        painter->popClip();
+        painter->endFrame();
+        return painter->lastFrameDrawCalls();
+    };
+    const int wet = frame(0xFF0000);
+    painter->setDry(true);
+    EXPECT_EQ(frame(0x0000FF), wet);
+    painter->setDry(false);
+    // Neither the clear nor the quads of the dry frame reached the screen.
+    const Bitmap picture = painter->readPixels(0, 0, WIDTH, HEIGHT);
+    EXPECT_EQ(picture.at(20, 20)[0], 255);
+    EXPECT_EQ(picture.at(20, 20)[2], 0);
+}
+
 TEST_F(PainterTest, StraightAlphaIsPremultipliedOnUpload) {
     auto straight = GlTexture::fromBitmap(solid(2, 2, {255, 0, 0, 128}, false));
     painter->beginFrame(WIDTH, HEIGHT, 1, 0x000000);

@@ -27,6 +27,7 @@ public:
     void enter() override;
     void update(double time) override;
     void releaseReferences() override;
+    bool isDeadState() const final { return true; }
 
     /// The death animation's name: "dead", or for the hero one of "dead" to "dead5".
     std::string deathAnimation() const;
