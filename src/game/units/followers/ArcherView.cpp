@@ -12,9 +12,6 @@ const FollowerClipLayout LAYOUT{.clip = "archer",
                                 .clipY = -0.1,
                                 .clipXRight = 1.5,
                                 .clipXLeft = -0.5,
-                                .shadowStretch = 1.5,
-                                .shadowX = -0.1,
-                                .shadowY = 0.8,
                                 .foot = "Archer-pieces_shoesmall"};
 }  // namespace
 

@@ -12,9 +12,6 @@ const FollowerClipLayout LAYOUT{.clip = "engineer",
                                 .clipY = -0.09,
                                 .clipXRight = 1.7,
                                 .clipXLeft = -0.5,
-                                .shadowStretch = 1.5,
-                                .shadowX = -0.1,
-                                .shadowY = 0.8,
                                 .foot = "engineer_foot_big"};
 }  // namespace
 

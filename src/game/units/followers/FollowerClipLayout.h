@@ -20,10 +20,11 @@ struct FollowerClipLayout {
     /// The clip's x facing right and facing left, of the view's width.
     double clipXRight;
     double clipXLeft;
-    /// The shadow's stretch, its x of its own width, and its y below the foot piece, of the clip's y.
-    double shadowStretch;
-    double shadowX;
-    double shadowY;
+    /// The shadow's stretch, its x of its own width, and its y below the foot piece, of the clip's y. Most kinds
+    /// cast one half again as wide as the foot, a tenth of it back, four fifths of the way down.
+    double shadowStretch = 1.5;
+    double shadowX = -0.1;
+    double shadowY = 0.8;
     const char* foot;
     /// Whether the clip waits on its first pose of "idle" until the unit starts an animation.
     bool holdIdle = true;

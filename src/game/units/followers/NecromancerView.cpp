@@ -13,9 +13,6 @@ const FollowerClipLayout LAYOUT{.clip = "necromancer",
                                 .clipY = -0.05,
                                 .clipXRight = 1.35,
                                 .clipXLeft = -0.3,
-                                .shadowStretch = 1.5,
-                                .shadowX = -0.1,
-                                .shadowY = 0.8,
                                 .foot = "necromancer_undegrlow"};
 }  // namespace
 

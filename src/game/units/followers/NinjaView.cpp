@@ -13,9 +13,6 @@ const FollowerClipLayout LAYOUT{.clip = "ninja",
                                 .clipY = -0.1,
                                 .clipXRight = 1.5,
                                 .clipXLeft = -0.35,
-                                .shadowStretch = 1.5,
-                                .shadowX = -0.1,
-                                .shadowY = 0.8,
                                 .foot = "Ninja_backfoot"};
 constexpr double BAR_RISE = 0.25;  // of the bar's height, above the clip's top
 }  // namespace

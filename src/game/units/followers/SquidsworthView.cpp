@@ -11,9 +11,6 @@ const FollowerClipLayout LAYOUT{.clip = "squidsworth",
                                 .clipY = -0.06,
                                 .clipXRight = 1.2,
                                 .clipXLeft = -0.3,
-                                .shadowStretch = 1.5,
-                                .shadowX = -0.1,
-                                .shadowY = 0.8,
                                 .foot = "Squidsworth_squidsworth_footback"};
 }  // namespace
 

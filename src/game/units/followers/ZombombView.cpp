@@ -11,9 +11,6 @@ const FollowerClipLayout LAYOUT{.clip = "zombie",
                                 .clipY = -0.1,
                                 .clipXRight = 1.5,
                                 .clipXLeft = -0.5,
-                                .shadowStretch = 1.5,
-                                .shadowX = -0.1,
-                                .shadowY = 0.8,
                                 .foot = "zombie_footBack"};
 }  // namespace
 
