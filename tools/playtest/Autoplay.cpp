@@ -77,6 +77,8 @@ void Autoplay::start(std::vector<std::string> party, Style style) {
     _seen.clear();
     _summoned.clear();
     _target = 0;
+    _heroPace = 0;
+    _steps.clear();
     _rex.reset();
     _floater.reset();
 }
@@ -150,6 +152,39 @@ const BotSight* Autoplay::reactTo() const {
 }
 
 void Autoplay::steer(const BotSight& sight) {
+    // The hero's pace, as the bot has seen him go.
+    const BotSight& now = _seen.back();
+    if (_seen.size() > 1) {
+        const BotSight& before = _seen[_seen.size() - 2];
+        const double elapsed = static_cast<double>((now.time - before.time).count());
+        if (elapsed > 0 && now.inMatch && before.inMatch) {
+            _heroPace = std::max(_heroPace, length(now.heroX - before.heroX, now.heroY - before.heroY) / elapsed);
+        }
+    }
+    if (sight.survival && _dodges && _heroPace > 0) {
+        // Where the steps taken since the sight have led.
+        Footwork feet{{0, 0},
+                      _steps.empty() ? engine::Point{} : _steps.back().second,
+                      _heroPace,
+                      static_cast<double>((now.time - sight.time).count())};
+        for (std::size_t i = 0; i < _steps.size(); ++i) {
+            const engine::Ms from = std::max(_steps[i].first, sight.time);
+            const engine::Ms to = i + 1 < _steps.size() ? _steps[i + 1].first : now.time;
+            if (to > from) {
+                const double ms = static_cast<double>((to - from).count());
+                feet.since.x += _steps[i].second.x * _heroPace * ms;
+                feet.since.y += _steps[i].second.y * _heroPace * ms;
+            }
+        }
+        const Push want = goal(sight);
+        const engine::Point step = survivalStep(sight, {want.x, want.y}, feet);
+        _steps.emplace_back(now.time, step);
+        while (_steps.size() > 1 && _steps[1].first <= sight.time) {
+            _steps.pop_front();
+        }
+        holdMoves(keysFor(step.x, step.y));
+        return;
+    }
     const Push away = _dodges ? dodge(sight) : Push{};
     const Push clear = keepClear(sight);
     // Out of the floater's fire and fan first; the goal waits meanwhile.
@@ -171,6 +206,10 @@ void Autoplay::steer(const BotSight& sight) {
     if ((y < 0 && sight.heroY < sight.top + margin) || (y > 0 && sight.heroY > sight.bottom - margin)) {
         y = 0;
     }
+    holdMoves(keysFor(x, y));
+}
+
+std::set<std::string> Autoplay::keysFor(double x, double y) {
     const double strength = length(x, y);
     std::set<std::string> keys;
     if (strength >= STAND) {
@@ -185,7 +224,7 @@ void Autoplay::steer(const BotSight& sight) {
             keys.insert("W");
         }
     }
-    holdMoves(keys);
+    return keys;
 }
 
 Autoplay::Push Autoplay::dodge(const BotSight& sight) {

@@ -61,6 +61,8 @@ private:
     void steer(const BotSight& sight);
     /// The escape run's own steering, in a match of that mode; false in any other.
     bool playEscape(const BotSight& sight);
+    /// The movement keys held for a push.
+    static std::set<std::string> keysFor(double x, double y);
     Push dodge(const BotSight& sight);
     /// Walks across the line to a foe whose blow lands wherever the hero then stands.
     void swingStep(const BotSight& sight, Push& push);
@@ -96,6 +98,9 @@ private:
     std::uintptr_t _target = 0;
     /// The side chosen to step to from a blow being wound up: +1 or -1 across, 0 while none is.
     double _swingSide = 0;
+    /// The hero's fastest pace seen, in pixels a ms, and the ways survival's footwork chose, since when.
+    double _heroPace = 0;
+    std::deque<std::pair<engine::Ms, engine::Point>> _steps;
     RexFight _rex;
     /// The escape run's row being crossed to: the body's top, kept until a clearly better one shows.
     double _escapeRow = -1;

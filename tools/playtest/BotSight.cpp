@@ -11,6 +11,7 @@
 #include "game/core/StateMachine.h"
 #include "game/effects/GroundMissileEffect.h"
 #include "game/effects/HitFlasher.h"
+#include "game/effects/Shadow.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/MiniMap.h"
 #include "game/hud/SoloButton.h"
@@ -26,6 +27,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/bosses/BombBullet.h"
+#include "game/units/bosses/FireGolemMortarBullet.h"
 #include "game/units/bosses/FloaterBoss.h"
 #include "game/units/bosses/FloaterBossFirewallBullet.h"
 #include "game/units/bosses/FloaterBossStates.h"
@@ -198,6 +200,17 @@ void lookAtShots(BotSight& sight, const game::RiffwardenGame& match, const BotSi
                 if (floater->unitView && floater->unitView->currentAnimation() == FLOATER_FAN) {
                     sight.windups.push_back(*sight.floater);
                 }
+            }
+            continue;
+        } else if (const auto* shell = dynamic_cast<const game::FireGolemMortarBullet*>(entity.get())) {
+            // A shell's shadow follows the hero's feet until it stops there and the shell falls on it.
+            if (!shell->isDestroyed() && shell->isStarted && !shell->isDropping && shell->shadow &&
+                shell->shadow->body && onScreen(*shell->shadow)) {
+                ++sight.shellsAiming;
+            }
+            if (!shell->isDestroyed() && shell->isDropping && shell->shadow && shell->shadow->body &&
+                onScreen(*shell->shadow)) {
+                sight.blasts.push_back({idOf(*shell), shell->shadow->body->x, shell->shadow->body->y});
             }
             continue;
         } else if (const auto* block = dynamic_cast<const game::FloaterBossFirewallBullet*>(entity.get())) {

@@ -73,6 +73,10 @@ struct BotSight {
     /// beholder's beam.
     std::vector<Thing> windups;
     std::vector<Shot> shots;
+    /// Where the fire golem's falling shells will burst: their shadows on the ground.
+    std::vector<Thing> blasts;
+    /// Shells whose shadows are still following the hero.
+    int shellsAiming = 0;
     /// The evening's floater while it is in sight, and whether it has curled into its spinning orb to roll.
     std::optional<Thing> floater;
     bool floaterRolls = false;
