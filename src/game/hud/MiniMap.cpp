@@ -23,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Ms SLIDE_TIME{1000};
 // In panel heights (h), or in the panel's height on screen (v), or its width (w).
 constexpr double PANEL_Y = -0.25;
 constexpr double ON_SCREEN = 0.75;
@@ -53,16 +52,12 @@ bool isDangerousKind(const BaseUnit& unit) {
 
 }  // namespace
 
-MiniMap::MiniMap(int width) : AbstractScoreboard(width), _width(width) {}
+MiniMap::MiniMap(int width) : AbstractScoreboard(width) {}
 
 void MiniMap::init() {
     AbstractScoreboard::init();
     setName("miniMap");
-    _layer = engine::make<engine::Sprite>();
-    addChild(_layer);
-    _bg = hearth::Textures::getImage("hud/map");
-    _bg->setWidth(_width);
-    _bg->setScaleY(_bg->scaleX());
+    buildPanel();
     const double w = _bg->width();
     const double h = _bg->height();
     _bg->setY(PANEL_Y * h);
@@ -87,8 +82,8 @@ void MiniMap::init() {
 
     _hero = hearth::Textures::getImage("hud/map-davu");
     _units = engine::make<engine::Sprite>();
-    for (const auto& part : std::initializer_list<std::shared_ptr<engine::DisplayObject>>{_bg, _alert, _healthbar,
-                                                                                          _fountain, _hero, _units}) {
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<engine::DisplayObject>>{_alert, _healthbar, _fountain, _hero, _units}) {
         part->setTouchable(false);
         _layer->addChild(part);
     }
@@ -118,10 +113,6 @@ void MiniMap::destroy() {
     AbstractScoreboard::destroy();
 }
 
-double MiniMap::boardWidth() const {
-    return _bg->width();
-}
-
 void MiniMap::start() {
     _minX = engine::toInt(TownManager::innerBounds.x);
     _maxX = engine::toInt(TownManager::innerBounds.x + TownManager::innerBounds.width);
@@ -131,17 +122,6 @@ void MiniMap::start() {
         fountain->health->hurt.add(this, &MiniMap::onFountainHit);
         fountain->health->died.add(this, &MiniMap::onFountainHit);
     }
-}
-
-void MiniMap::show() {
-    _layer->setY(-_bg->height());
-    hide(false);
-}
-
-void MiniMap::hide(bool value) {
-    engine::TweenOptions options;
-    options.ease = engine::Ease::QuadOut;
-    engine::tweens().to(this, SLIDE_TIME, {{engine::yOf(*_layer), value ? -_bg->height() : 0}}, options);
 }
 
 void MiniMap::onFountainHit(Entity* fountain) {

@@ -30,10 +30,7 @@ public:
     void destroy() override;
 
     void start() override;
-    void show() override;
-    void hide(bool value) override;
     void update(Game* game) override;
-    double boardWidth() const override;
 
     /// The map's x range: the field's left and right edges, 0 and 0 before `start`.
     int minX() const { return _minX; }
@@ -58,9 +55,6 @@ private:
     void placeMarker(engine::Image& marker, const Entity& entity, double height) const;
     double markerHeight(const Entity& entity) const;
 
-    int _width;
-    std::shared_ptr<engine::Sprite> _layer;
-    std::shared_ptr<engine::Image> _bg;
     std::shared_ptr<engine::Image> _alert;
     std::shared_ptr<MiniMapHealthBar> _healthbar;
     std::shared_ptr<engine::Image> _fountain;
