@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/touch/Touch.h"
+#include "engine/display/touch/TouchEvent.h"
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
@@ -94,6 +96,19 @@ void MiniMap::init() {
     _hitFlasher = engine::make<HitFlasher>(_fountain);
     _alertFlasher = engine::make<HitFlasher>(_alert);
     setTouchable(false);
+    if (developerSkip) {
+        setTouchable(true);
+        _fountain->setTouchable(true);
+        _fountain->touched.add(this, &MiniMap::onFountainTouched);
+    }
+}
+
+void MiniMap::onFountainTouched(engine::TouchEvent& event) {
+    // A tap that begins on the icon and ends on it.
+    const engine::Touch* ended = event.getTouch(_fountain.get(), engine::TouchPhase::Ended);
+    if (ended != nullptr && developerSkip && _fountain->getBounds(nullptr).contains({ended->globalX, ended->globalY})) {
+        developerSkip();
+    }
 }
 
 void MiniMap::destroy() {
@@ -102,6 +117,7 @@ void MiniMap::destroy() {
         fountain->health->died.removeOwner(this);
     }
     _townFountain.reset();
+    _fountain->touched.removeOwner(this);
     _hitFlasher->destroy();
     _alertFlasher->destroy();
     for (const auto& [entity, data] : _dataByEntity) {

@@ -3,6 +3,7 @@
 /// the hero, the enemies (bosses and the dangerous kinds marked larger) and the treasure chests, the fountain's
 /// picture that cracks as the town is hurt, an alert that lights at each hit, and the town's health bar.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     /// After the last hit the alert waits this long, in game ms, before it fades.
     static constexpr double ALERT_HOLD = 2500;
     static constexpr double ALERT_FADE_STEP = 0.05;  // alpha per frame
+    /// The developer's wave skip: while it is set (the debug keys' build), a tap on the fountain's icon runs it.
+    /// Without it the icon takes no touches.
+    static inline std::function<void()> developerSkip;
 
     explicit MiniMap(int width);
     void init() override;
@@ -51,6 +55,7 @@ private:
     };
 
     void onFountainHit(Entity* fountain);
+    void onFountainTouched(engine::TouchEvent& event);
     void addMarker(const std::shared_ptr<Entity>& entity, const std::shared_ptr<engine::Texture>& texture);
     void placeMarker(engine::Image& marker, const Entity& entity, double height) const;
     double markerHeight(const Entity& entity) const;
