@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "SurvivalRun.h"
 #include "game/hud/EndlessGameOver.h"
 #include "game/hud/SurvivalGameOver.h"
 #include "game/model/GameModel.h"
@@ -18,15 +19,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/HighScores.h"
 
-namespace game {
-
-/// Sets the clock that survival's end panel reads.
-class SurvivalRun {
-public:
-    static void setTime(double seconds) { SurvivalManager::_time = seconds; }
-};
-
-namespace test {
+namespace game::test {
 namespace {
 
 class BoardsShown : public RecordingScores {
@@ -55,7 +48,7 @@ protected:
             panel->destroy();
         }
         GameModel::disableLeaderboards = false;
-        SurvivalRun::setTime(0);
+        SurvivalRun::set(0);
         EndlessManager::distance = 0;
         HudFixture::TearDown();
     }
@@ -73,7 +66,7 @@ protected:
 
     void setEnding(const Ending& run) {
         if (std::string(run.kind) == "survival") {
-            SurvivalRun::setTime(run.score);
+            SurvivalRun::set(run.score);
             slot->setSurvivalHiScore(run.best);
         } else {
             EndlessManager::distance = run.score;
@@ -166,5 +159,4 @@ TEST_F(GameOverPanelTest, AHiddenLeaderboardKeepsTryAgainInItsPlace) {
 }
 
 }  // namespace
-}  // namespace test
-}  // namespace game
+}  // namespace game::test
