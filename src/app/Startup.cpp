@@ -19,8 +19,10 @@
 #include "game/core/Sounds.h"
 #include "game/dialogs/DirividPromptView.h"
 #include "game/dialogs/OgresShareScreen.h"
+#include "game/hud/MiniMap.h"
 #include "game/model/GameModel.h"
 #include "game/model/TipsManager.h"
+#include "game/modes/WaveManager.h"
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
 #include "game/services/HighScores.h"
@@ -135,6 +137,7 @@ void Startup::start(Options options) {
     completed.removeAll();
     const Pieces& pieces = s.options.pieces;
     screens::ShopScreen::developerUnlock = s.options.settings.debugKeys;
+    game::MiniMap::developerSkip = s.options.settings.debugKeys ? &game::WaveManager::skipWave : nullptr;
     if (s.options.settings.debugKeys) {
         pieces.initDebugger ? pieces.initDebugger() : absent("the debug keys");
     }

@@ -67,12 +67,12 @@ void addSurvivalCommands(Driver& driver) {
     });
     registry.addField("survivalPanelTime", []() -> nlohmann::json {
         const auto* panel = hud() != nullptr ? hud()->survivalGameOver.get() : nullptr;
-        return panel != nullptr && panel->parent() != nullptr ? nlohmann::json(panel->survivalTime().text())
+        return panel != nullptr && panel->parent() != nullptr ? nlohmann::json(panel->score().text())
                                                               : nlohmann::json(nullptr);
     });
     registry.addField("survivalPanelBest", []() -> nlohmann::json {
         const auto* panel = hud() != nullptr ? hud()->survivalGameOver.get() : nullptr;
-        return panel != nullptr && panel->parent() != nullptr ? nlohmann::json(panel->bestTime().text())
+        return panel != nullptr && panel->parent() != nullptr ? nlohmann::json(panel->best().text())
                                                               : nlohmann::json(nullptr);
     });
     registry.addField("survivalNewBest", []() -> nlohmann::json {

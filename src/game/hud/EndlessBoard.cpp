@@ -1,8 +1,6 @@
 #include "game/hud/EndlessBoard.h"
 
 #include "engine/core/Numbers.h"
-#include "engine/core/Tween.h"
-#include "engine/display/DisplayProperties.h"
 #include "game/model/Colors.h"
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
@@ -14,7 +12,6 @@
 namespace game {
 
 namespace {
-constexpr engine::Ms SLIDE_TIME{1000};
 // In shares of the panel's width (w) or height (h): the figures stand inside its pale middle, dark on light.
 constexpr double DISTANCE_WIDTH = 0.55;
 constexpr double DISTANCE_SIZE = 0.5;
@@ -37,16 +34,12 @@ int bestDistance() {
 }
 }  // namespace
 
-EndlessBoard::EndlessBoard(int width) : AbstractScoreboard(width), _width(width) {}
+EndlessBoard::EndlessBoard(int width) : AbstractScoreboard(width) {}
 
 void EndlessBoard::init() {
     AbstractScoreboard::init();
     setName("endlessBoard");
-    _layer = engine::make<engine::Sprite>();
-    addChild(_layer);
-    _bg = hearth::Textures::getImage("hud/map");
-    _bg->setWidth(_width);
-    _bg->setScaleY(_bg->scaleX());
+    buildPanel();
     const double w = _bg->width();
     const double h = _bg->height();
     _timeText =
@@ -62,32 +55,12 @@ void EndlessBoard::init() {
     _highScoreText->setText(plainDistance(bestDistance()));
     _highScoreText->setPosition(BEST_RIGHT * w - _highScoreText->boxWidth(),
                                 _highScoreLabel->y() + engine::toInt(LABEL_SIZE * h) * BEST_BELOW);
-    for (const auto& part : std::initializer_list<std::shared_ptr<engine::DisplayObject>>{
-             _bg, _timeText, _highScoreLabel, _highScoreText}) {
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<engine::DisplayObject>>{_timeText, _highScoreLabel, _highScoreText}) {
         part->setTouchable(false);
         _layer->addChild(part);
     }
     setTouchable(false);
-}
-
-void EndlessBoard::destroy() {
-    removeChildren();
-    AbstractScoreboard::destroy();
-}
-
-double EndlessBoard::boardWidth() const {
-    return _bg->width();
-}
-
-void EndlessBoard::show() {
-    _layer->setY(-_bg->height());
-    hide(false);
-}
-
-void EndlessBoard::hide(bool value) {
-    engine::TweenOptions options;
-    options.ease = engine::Ease::QuadOut;
-    engine::tweens().to(this, SLIDE_TIME, {{engine::yOf(*_layer), value ? -_bg->height() : 0}}, options);
 }
 
 void EndlessBoard::update(Game*) {

@@ -15,21 +15,14 @@ class EndlessBoard : public AbstractScoreboard {
 public:
     explicit EndlessBoard(int width);
     void init() override;
-    void destroy() override;
 
-    void show() override;
-    void hide(bool value) override;
     void update(Game* game) override;
-    double boardWidth() const override;
 
     const engine::TextField& timeText() const { return *_timeText; }
     const engine::TextField& highScoreText() const { return *_highScoreText; }
     const engine::TextField& highScoreLabel() const { return *_highScoreLabel; }
 
 private:
-    int _width;
-    std::shared_ptr<engine::Sprite> _layer;
-    std::shared_ptr<engine::Image> _bg;
     std::shared_ptr<engine::TextField> _timeText;
     std::shared_ptr<engine::TextField> _highScoreLabel;
     std::shared_ptr<engine::TextField> _highScoreText;

@@ -192,9 +192,6 @@ void GameHud::buildScoreboard() {
         scoreboard = engine::make<SurvivalBoard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
     } else if (Game::mode == GameMode::ENDLESS) {
         scoreboard = engine::make<EndlessBoard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
-        endlessGameOver = engine::make<EndlessGameOver>();
-        endlessGameOver->tryAgainClicked.add(this, [this] { restartGameClicked.dispatch(); });
-        endlessGameOver->visitShopClicked.add(this, [this] { exitGameClicked.dispatch(); });
     } else {
         // A mode without a board of its own shows the plain one.
         scoreboard = engine::make<AbstractScoreboard>(engine::toInt(Game::width * BOARD_WIDTH[tablet][wide]));
@@ -211,10 +208,15 @@ void GameHud::buildWaveMap() {
 }
 
 void GameHud::buildGameOverPanel() {
+    std::shared_ptr<GameOverPanel> panel;
     if (Game::mode == GameMode::SURVIVAL) {
-        survivalGameOver = engine::make<SurvivalGameOver>();
-        survivalGameOver->tryAgainClicked.add(this, [this] { restartGameClicked.dispatch(); });
-        survivalGameOver->visitShopClicked.add(this, [this] { exitGameClicked.dispatch(); });
+        panel = survivalGameOver = engine::make<SurvivalGameOver>();
+    } else if (Game::mode == GameMode::ENDLESS) {
+        panel = endlessGameOver = engine::make<EndlessGameOver>();
+    }
+    if (panel) {
+        panel->tryAgainClicked.add(this, [this] { restartGameClicked.dispatch(); });
+        panel->visitShopClicked.add(this, [this] { exitGameClicked.dispatch(); });
     }
 }
 
@@ -348,14 +350,11 @@ void GameHud::showGameOverPanels() {
     // The campaign ends on its wave map; the other modes bring their own panels.
     if (Game::mode == GameMode::NORMAL) {
         showWaveMap(nullptr, true);
-    } else if (survivalGameOver) {
-        _layer->addChild(survivalGameOver);
-        survivalGameOver->setSize(Game::width, Game::height);
-        survivalGameOver->transitionIn();
-    } else if (Game::mode == GameMode::ENDLESS && endlessGameOver) {
-        _layer->addChild(endlessGameOver);
-        endlessGameOver->setSize(Game::width, Game::height);
-        endlessGameOver->transitionIn();
+    } else if (const std::shared_ptr<GameOverPanel> panel =
+                   survivalGameOver ? std::shared_ptr<GameOverPanel>(survivalGameOver) : endlessGameOver) {
+        _layer->addChild(panel);
+        panel->setSize(Game::width, Game::height);
+        panel->transitionIn();
     }
     showShareView();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/touch/Touch.h"
+#include "engine/display/touch/TouchEvent.h"
 #include "game/core/Body.h"
 #include "game/core/Game.h"
 #include "game/core/Health.h"
@@ -23,7 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Ms SLIDE_TIME{1000};
 // In panel heights (h), or in the panel's height on screen (v), or its width (w).
 constexpr double PANEL_Y = -0.25;
 constexpr double ON_SCREEN = 0.75;
@@ -53,16 +54,12 @@ bool isDangerousKind(const BaseUnit& unit) {
 
 }  // namespace
 
-MiniMap::MiniMap(int width) : AbstractScoreboard(width), _width(width) {}
+MiniMap::MiniMap(int width) : AbstractScoreboard(width) {}
 
 void MiniMap::init() {
     AbstractScoreboard::init();
     setName("miniMap");
-    _layer = engine::make<engine::Sprite>();
-    addChild(_layer);
-    _bg = hearth::Textures::getImage("hud/map");
-    _bg->setWidth(_width);
-    _bg->setScaleY(_bg->scaleX());
+    buildPanel();
     const double w = _bg->width();
     const double h = _bg->height();
     _bg->setY(PANEL_Y * h);
@@ -87,8 +84,8 @@ void MiniMap::init() {
 
     _hero = hearth::Textures::getImage("hud/map-davu");
     _units = engine::make<engine::Sprite>();
-    for (const auto& part : std::initializer_list<std::shared_ptr<engine::DisplayObject>>{_bg, _alert, _healthbar,
-                                                                                          _fountain, _hero, _units}) {
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<engine::DisplayObject>>{_alert, _healthbar, _fountain, _hero, _units}) {
         part->setTouchable(false);
         _layer->addChild(part);
     }
@@ -99,6 +96,19 @@ void MiniMap::init() {
     _hitFlasher = engine::make<HitFlasher>(_fountain);
     _alertFlasher = engine::make<HitFlasher>(_alert);
     setTouchable(false);
+    if (developerSkip) {
+        setTouchable(true);
+        _fountain->setTouchable(true);
+        _fountain->touched.add(this, &MiniMap::onFountainTouched);
+    }
+}
+
+void MiniMap::onFountainTouched(engine::TouchEvent& event) {
+    // A tap that begins on the icon and ends on it.
+    const engine::Touch* ended = event.getTouch(_fountain.get(), engine::TouchPhase::Ended);
+    if (ended != nullptr && developerSkip && _fountain->getBounds(nullptr).contains({ended->globalX, ended->globalY})) {
+        developerSkip();
+    }
 }
 
 void MiniMap::destroy() {
@@ -107,6 +117,7 @@ void MiniMap::destroy() {
         fountain->health->died.removeOwner(this);
     }
     _townFountain.reset();
+    _fountain->touched.removeOwner(this);
     _hitFlasher->destroy();
     _alertFlasher->destroy();
     for (const auto& [entity, data] : _dataByEntity) {
@@ -118,10 +129,6 @@ void MiniMap::destroy() {
     AbstractScoreboard::destroy();
 }
 
-double MiniMap::boardWidth() const {
-    return _bg->width();
-}
-
 void MiniMap::start() {
     _minX = engine::toInt(TownManager::innerBounds.x);
     _maxX = engine::toInt(TownManager::innerBounds.x + TownManager::innerBounds.width);
@@ -131,17 +138,6 @@ void MiniMap::start() {
         fountain->health->hurt.add(this, &MiniMap::onFountainHit);
         fountain->health->died.add(this, &MiniMap::onFountainHit);
     }
-}
-
-void MiniMap::show() {
-    _layer->setY(-_bg->height());
-    hide(false);
-}
-
-void MiniMap::hide(bool value) {
-    engine::TweenOptions options;
-    options.ease = engine::Ease::QuadOut;
-    engine::tweens().to(this, SLIDE_TIME, {{engine::yOf(*_layer), value ? -_bg->height() : 0}}, options);
 }
 
 void MiniMap::onFountainHit(Entity* fountain) {

@@ -3,6 +3,7 @@
 /// the hero, the enemies (bosses and the dangerous kinds marked larger) and the treasure chests, the fountain's
 /// picture that cracks as the town is hurt, an alert that lights at each hit, and the town's health bar.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,16 +25,16 @@ public:
     /// After the last hit the alert waits this long, in game ms, before it fades.
     static constexpr double ALERT_HOLD = 2500;
     static constexpr double ALERT_FADE_STEP = 0.05;  // alpha per frame
+    /// The developer's wave skip: while it is set (the debug keys' build), a tap on the fountain's icon runs it.
+    /// Without it the icon takes no touches.
+    static inline std::function<void()> developerSkip;
 
     explicit MiniMap(int width);
     void init() override;
     void destroy() override;
 
     void start() override;
-    void show() override;
-    void hide(bool value) override;
     void update(Game* game) override;
-    double boardWidth() const override;
 
     /// The map's x range: the field's left and right edges, 0 and 0 before `start`.
     int minX() const { return _minX; }
@@ -54,13 +55,11 @@ private:
     };
 
     void onFountainHit(Entity* fountain);
+    void onFountainTouched(engine::TouchEvent& event);
     void addMarker(const std::shared_ptr<Entity>& entity, const std::shared_ptr<engine::Texture>& texture);
     void placeMarker(engine::Image& marker, const Entity& entity, double height) const;
     double markerHeight(const Entity& entity) const;
 
-    int _width;
-    std::shared_ptr<engine::Sprite> _layer;
-    std::shared_ptr<engine::Image> _bg;
     std::shared_ptr<engine::Image> _alert;
     std::shared_ptr<MiniMapHealthBar> _healthbar;
     std::shared_ptr<engine::Image> _fountain;

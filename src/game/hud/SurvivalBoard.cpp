@@ -1,8 +1,6 @@
 #include "game/hud/SurvivalBoard.h"
 
 #include "engine/core/Numbers.h"
-#include "engine/core/Tween.h"
-#include "engine/display/DisplayProperties.h"
 #include "engine/display/filters/GlowFilter.h"
 #include "game/model/Colors.h"
 #include "game/model/GameModel.h"
@@ -17,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Ms SLIDE_TIME{1000};
 // In the panel's width (w) and height (h).
 constexpr double TIME_WIDTH = 0.7;
 constexpr double TIME_SIZE = 0.65;
@@ -51,21 +48,15 @@ double savedBest() {
 
 }  // namespace
 
-SurvivalBoard::SurvivalBoard(int width) : AbstractScoreboard(width), _width(width) {}
+SurvivalBoard::SurvivalBoard(int width) : AbstractScoreboard(width) {}
 
 void SurvivalBoard::init() {
     AbstractScoreboard::init();
     setName("survivalBoard");
     setTouchable(false);
-    _layer = engine::make<engine::Sprite>();
-    addChild(_layer);
-
-    _bg = hearth::Textures::getImage("hud/map");
-    _bg->setWidth(_width);
-    _bg->setScaleY(_bg->scaleX());
+    buildPanel();
     const double w = _bg->width();
     const double h = _bg->height();
-    _layer->addChild(_bg);
 
     _timeText = hearth::GpuText::getRegular(TIME_WIDTH * w, TIME_SIZE * h, Colors::TEXT_ALMOST_WHITE);
     _timeText->setPosition(TIME_X * w, TIME_Y * h);
@@ -115,26 +106,6 @@ void SurvivalBoard::init() {
         _layer->addChild(part);
     }
     setBossProgress(0);
-}
-
-void SurvivalBoard::destroy() {
-    removeChildren();
-    AbstractScoreboard::destroy();
-}
-
-double SurvivalBoard::boardWidth() const {
-    return _bg->width();
-}
-
-void SurvivalBoard::show() {
-    _layer->setY(-_bg->height());
-    hide(false);
-}
-
-void SurvivalBoard::hide(bool value) {
-    engine::TweenOptions options;
-    options.ease = engine::Ease::QuadOut;
-    engine::tweens().to(this, SLIDE_TIME, {{engine::yOf(*_layer), value ? -_bg->height() : 0}}, options);
 }
 
 void SurvivalBoard::update(Game*) {

@@ -15,12 +15,8 @@ class SurvivalBoard : public AbstractScoreboard {
 public:
     explicit SurvivalBoard(int width);
     void init() override;
-    void destroy() override;
 
-    void show() override;
-    void hide(bool value) override;
     void update(Game* game) override;
-    double boardWidth() const override;
 
     /// The meter's fill, 0 to 1; above 1 the meter shows empty.
     double bossProgress() const { return _bossProgress; }
@@ -32,9 +28,6 @@ public:
     const engine::Sprite& bossMeterFill() const { return *_bossMeterFill; }
 
 private:
-    int _width;
-    std::shared_ptr<engine::Sprite> _layer;
-    std::shared_ptr<engine::Image> _bg;
     /// The time, the label and the best, under one dark rim.
     std::shared_ptr<engine::Sprite> _texts;
     std::shared_ptr<engine::TextField> _timeText;

@@ -40,10 +40,10 @@ TEST_F(EndlessPanelsTest, TheFlagMarksARunThatEqualsTheBest) {
     for (const auto& [metres, flag] : std::vector<std::pair<double, bool>>{{42, true}, {41, false}}) {
         EndlessManager::distance = metres;
         panel.transitionIn();
-        EXPECT_EQ(panel.newBest().visible(), flag) << metres;
-        EXPECT_EQ(panel.bestDistance().text(), "00042" + unit());
+        EXPECT_EQ(panel.newBestFlag().visible(), flag) << metres;
+        EXPECT_EQ(panel.best().text(), "00042" + unit());
     }
-    EXPECT_EQ(panel.endlessDistance().text(), "00041" + unit());
+    EXPECT_EQ(panel.score().text(), "00041" + unit());
 }
 
 }  // namespace game::test

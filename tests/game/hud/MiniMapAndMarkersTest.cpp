@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "HudFixture.h"
@@ -78,6 +79,27 @@ TEST_F(MiniMapAndMarkersTest, TheTownsBarSplitsByItsUpgradeAndEmptiesFromTheTop)
     const double bottom = bar->background().y() + bar->background().quadHeight();
     EXPECT_DOUBLE_EQ(bar->fill().y() + bar->fill().quadHeight(), bottom);
     EXPECT_DOUBLE_EQ(bar->fill().quadHeight(), 0.25 * bar->background().quadHeight());
+}
+
+TEST_F(MiniMapAndMarkersTest, OnlyTheDevelopersBuildSkipsAWaveByATapOnTheFountain) {
+    int skips = 0;
+    for (const bool developer : {false, true}) {
+        MiniMap::developerSkip = developer ? std::function<void()>([&skips] { ++skips; }) : nullptr;
+        auto map = engine::make<MiniMap>(400);
+        stage->mainRoot().addChild(map);
+        const engine::Rect icon = map->fountainIcon().getBounds(nullptr);
+        const engine::Point middle{icon.x + icon.width / 2, icon.y + icon.height / 2};
+        touch(engine::TouchPhase::Began, middle.x, middle.y);
+        touch(engine::TouchPhase::Ended, middle.x, middle.y);
+        EXPECT_EQ(skips, developer ? 1 : 0) << developer;
+        // A touch that leaves the icon before it ends skips nothing.
+        touch(engine::TouchPhase::Began, middle.x, middle.y);
+        touch(engine::TouchPhase::Moved, icon.right() + 50, middle.y);
+        touch(engine::TouchPhase::Ended, icon.right() + 50, middle.y);
+        EXPECT_EQ(skips, developer ? 1 : 0) << developer;
+        map->destroy();
+    }
+    MiniMap::developerSkip = nullptr;
 }
 
 TEST_F(MiniMapAndMarkersTest, APointerIsMadeOncePerTargetAndGoesWithIt) {
