@@ -13,6 +13,7 @@
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/Brawler.h"
 #include "game/units/followers/FollowState.h"
+#include "game/units/followers/PartyAttacks.h"
 
 namespace game::test {
 namespace {
@@ -129,6 +130,31 @@ TEST_F(FollowStateTest, ABrawlerPicksTheNearestEnemy) {
     follow(*brawler).update(17);
     ASSERT_TRUE(follow(*brawler).isFiring());
     EXPECT_EQ(brawler->attackTarget, near);
+}
+
+TEST_F(FollowStateTest, TheAimPicksTheAngledAttackAndItsBoundsPlayTheLevelOne) {
+    auto archer = member<Archer>(0, 0);
+    const double x = archer->body->x;
+    const double y = archer->body->y;
+    struct Case {
+        double dx;
+        double dy;
+        const char* animation;
+    };
+    // Screen y grows downwards: a foe below is aimed at with a negative angle.
+    for (const Case& c : {Case{300, 0, "attack"}, Case{-300, 0, "attack"}, Case{0, 300, "attackDown"},
+                          Case{0, -300, "attackUp"}, Case{300, 300, "attackDown"}, Case{-300, -300, "attackUp"}}) {
+        auto foe = add<Goblin>(1, x + c.dx, y + c.dy);
+        EXPECT_EQ(PartyAttacks::attackAnimation(PartyAttacks::aimAngle(*archer, *foe), true), c.animation)
+            << c.dx << "," << c.dy;
+        foe->destroy();
+    }
+    const double limit = std::numbers::pi - PartyAttacks::ANGLED_LIMIT;
+    for (double bound : {0.5, -0.5, limit, -limit}) {
+        EXPECT_EQ(PartyAttacks::attackAnimation(bound, true), "attack") << bound;
+    }
+    EXPECT_EQ(PartyAttacks::attackAnimation(1, true, "run"), "runattackUp");
+    EXPECT_EQ(PartyAttacks::attackAnimation(1, false, "run"), "runattack") << "without angled animations";
 }
 
 }  // namespace
