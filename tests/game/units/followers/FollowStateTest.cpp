@@ -7,7 +7,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Random.h"
 #include "game/core/Weapon.h"
+#include "game/model/GameModel.h"
+#include "game/model/SaveGameData.h"
+#include "game/model/UnitProps.h"
 #include "game/units/FoesFixture.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/followers/Archer.h"
@@ -155,6 +159,28 @@ TEST_F(FollowStateTest, TheAimPicksTheAngledAttackAndItsBoundsPlayTheLevelOne) {
     }
     EXPECT_EQ(PartyAttacks::attackAnimation(1, true, "run"), "runattackUp");
     EXPECT_EQ(PartyAttacks::attackAnimation(1, false, "run"), "runattack") << "without angled animations";
+}
+
+TEST_F(FollowStateTest, InAnInsaneCampaignOnlyFollowersReachThreeUnitsFurther) {
+    // The same draws for both pairs: each unit's stats are spread at random.
+    engine::random().reseed(7);
+    auto archer = add<Archer>(1, 100, 100);
+    engine::random().reseed(9);
+    auto goblin = add<Goblin>(1, 900, 100);
+    GameModel::setCurrentSave(std::make_shared<SaveGameData>());
+    GameModel::currentSave()->insaneMode = true;
+    GameModel::match.mode = GameMode::NORMAL;
+    engine::random().reseed(7);
+    auto insaneArcher = add<Archer>(1, 100, 300);
+    engine::random().reseed(9);
+    auto insaneGoblin = add<Goblin>(1, 900, 300);
+    GameModel::setCurrentSave(nullptr);
+    const double reach = archer->props->attackRange + 3;
+    EXPECT_EQ(insaneArcher->props->attackRange, reach) << "the record keeps the longer reach";
+    EXPECT_DOUBLE_EQ(insaneArcher->weapon->bulletRange, reach * 0.75);
+    EXPECT_EQ(insaneArcher->weapon->hitAreas.front()->width, engine::toInt(reach * Game::unitSize()));
+    EXPECT_EQ(insaneGoblin->props->attackRange, goblin->props->attackRange);
+    EXPECT_EQ(insaneGoblin->weapon->hitAreas.front()->width, goblin->weapon->hitAreas.front()->width);
 }
 
 }  // namespace
