@@ -409,8 +409,9 @@ void BaseUnit::attack(bool forceShot, double angle) {
         dx = aim.midX() - x;
         dy = static_cast<int>(engine::toInt(aim.calculatedY() + aim.height * share)) - y;
         if (type == UnitTypes::FOLLOWER && attackTarget->physics) {
-            dx += static_cast<int>(engine::toInt(attackTarget->physics->vx * LEAD_FRAMES * Game::frameFactor));
-            dy += static_cast<int>(engine::toInt(attackTarget->physics->vy * LEAD_FRAMES * Game::frameFactor));
+            // The lead is added before the offset is cut to whole pixels.
+            dx = static_cast<int>(engine::toInt(dx + attackTarget->physics->vx * LEAD_FRAMES * Game::frameFactor));
+            dy = static_cast<int>(engine::toInt(dy + attackTarget->physics->vy * LEAD_FRAMES * Game::frameFactor));
         }
         angle = body->getAngleToPoint(dx, dy);
     }

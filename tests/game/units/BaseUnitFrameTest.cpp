@@ -129,6 +129,25 @@ TEST_F(BaseUnitFrameTest, ATargetCountsWhenItMeetsTheRangeCircleCentredOnTheUnit
     EXPECT_EQ(enemy->checkTargets(), near) << "the list is walked from its end";
 }
 
+TEST_F(BaseUnitFrameTest, AFollowerLeadsAMovingTargetBeforeTheAimIsCutToWholePixels) {
+    auto follower = addUnit(UnitTypes::FOLLOWER);
+    auto enemy = addUnit(UnitTypes::ENEMY, 100);
+    enemy->body->y = 50;
+    enemy->physics->vx = -0.1;  // 0.7 px of lead each way
+    enemy->physics->vy = -0.1;
+    Game::frameFactor = 1;
+    follower->weapon->bulletView = &viewOf<SquareView>;
+    enemy->weapon->bulletView = &viewOf<SquareView>;
+    follower->attackTarget = enemy;
+    follower->attack(true);
+    EXPECT_EQ(follower->dx, 99) << "100 - 0.7 px";
+    EXPECT_EQ(follower->dy, 49);
+    enemy->attackTarget = follower;
+    follower->physics->vx = 1;
+    enemy->attack(true);
+    EXPECT_EQ(enemy->dx, -100) << "only followers lead";
+}
+
 TEST_F(BaseUnitFrameTest, IdlingStopsTheUnitWithDragAndTheIdleStateIdles) {
     auto hero = addUnit(UnitTypes::PLAYER);
     hero->physics->vx = 10;

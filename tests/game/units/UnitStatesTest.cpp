@@ -14,6 +14,7 @@
 #include "game/effects/ImageClip.h"
 #include "game/model/UnitProps.h"
 #include "game/model/UnitTypes.h"
+#include "game/town/Pickups.h"
 #include "game/town/TownManager.h"
 #include "game/units/ArtFixture.h"
 #include "game/units/BaseUnit.h"
@@ -66,6 +67,7 @@ protected:
     }
     void TearDown() override {
         TownManager::innerBounds = {};
+        TownManager::powerupList.reset();
         ArtFixture::TearDown();
     }
     std::shared_ptr<Drawn> add(const std::string& type, double x = 0) {
@@ -139,6 +141,31 @@ TEST_F(UnitStatesTest, AnExplosiveLastBlowBlowsTheBodyApart) {
     EXPECT_FALSE(enemy->spriterView()->isPlaying());
     run(6000);
     EXPECT_TRUE(enemy->isDestroyed()) << "the unit goes once the pieces have faded";
+}
+
+TEST_F(UnitStatesTest, AFallenFollowerLeavesNotesForTheHeroUnlessItWasBlownApart) {
+    TownManager::powerupList = std::make_shared<PowerupList>();
+    auto notes = [] { return TownManager::powerupList->size(); };
+    auto blown = add(UnitTypes::FOLLOWER);
+    blown->explodeOnDeath = true;
+    blown->die();
+    run(6000);
+    ASSERT_TRUE(blown->isDestroyed());
+    EXPECT_EQ(notes(), 0U) << "nothing is left of a body blown apart";
+
+    auto archer = add(UnitTypes::FOLLOWER);
+    archer->die();
+    run(DEAD_ANIMATION / 2);
+    EXPECT_EQ(notes(), 0U) << "the notes come when the fall has played out";
+    run(DEAD_ANIMATION);
+    ASSERT_TRUE(archer->isDestroyed());
+    EXPECT_EQ(notes(), 5U);
+
+    auto healer = add(UnitTypes::FOLLOWER);
+    healer->props->type = "healer";
+    healer->die();
+    run(DEAD_ANIMATION + 100);
+    EXPECT_EQ(notes(), 7U) << "a healer leaves two";
 }
 
 }  // namespace

@@ -95,6 +95,11 @@ void Player::ready() {
     BaseUnit::ready();
     maxNotes = GameModel::MAX_NOTES;
     _isInvincible = false;
+    // A match may end in the middle of a power solo: its boosts must not reach the next one, whose hero writes
+    // them only once its entrance is over.
+    speedBoost = 1;
+    attackBoost = 1;
+    defenceBoost = 1;
     playerView = std::static_pointer_cast<PlayerView>(view);
     playerView->soloCompleted.add(this, &Player::onViewSoloComplete);
     _isSoloing = false;

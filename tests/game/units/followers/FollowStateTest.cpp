@@ -7,12 +7,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Random.h"
 #include "game/core/Weapon.h"
+#include "game/model/GameModel.h"
+#include "game/model/SaveGameData.h"
+#include "game/model/UnitProps.h"
 #include "game/units/FoesFixture.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/followers/Archer.h"
 #include "game/units/followers/Brawler.h"
 #include "game/units/followers/FollowState.h"
+#include "game/units/followers/PartyAttacks.h"
 
 namespace game::test {
 namespace {
@@ -129,6 +134,53 @@ TEST_F(FollowStateTest, ABrawlerPicksTheNearestEnemy) {
     follow(*brawler).update(17);
     ASSERT_TRUE(follow(*brawler).isFiring());
     EXPECT_EQ(brawler->attackTarget, near);
+}
+
+TEST_F(FollowStateTest, TheAimPicksTheAngledAttackAndItsBoundsPlayTheLevelOne) {
+    auto archer = member<Archer>(0, 0);
+    const double x = archer->body->x;
+    const double y = archer->body->y;
+    struct Case {
+        double dx;
+        double dy;
+        const char* animation;
+    };
+    // Screen y grows downwards: a foe below is aimed at with a negative angle.
+    for (const Case& c : {Case{300, 0, "attack"}, Case{-300, 0, "attack"}, Case{0, 300, "attackDown"},
+                          Case{0, -300, "attackUp"}, Case{300, 300, "attackDown"}, Case{-300, -300, "attackUp"}}) {
+        auto foe = add<Goblin>(1, x + c.dx, y + c.dy);
+        EXPECT_EQ(PartyAttacks::attackAnimation(PartyAttacks::aimAngle(*archer, *foe), true), c.animation)
+            << c.dx << "," << c.dy;
+        foe->destroy();
+    }
+    const double limit = std::numbers::pi - PartyAttacks::ANGLED_LIMIT;
+    for (double bound : {0.5, -0.5, limit, -limit}) {
+        EXPECT_EQ(PartyAttacks::attackAnimation(bound, true), "attack") << bound;
+    }
+    EXPECT_EQ(PartyAttacks::attackAnimation(1, true, "run"), "runattackUp");
+    EXPECT_EQ(PartyAttacks::attackAnimation(1, false, "run"), "runattack") << "without angled animations";
+}
+
+TEST_F(FollowStateTest, InAnInsaneCampaignOnlyFollowersReachThreeUnitsFurther) {
+    // The same draws for both pairs: each unit's stats are spread at random.
+    engine::random().reseed(7);
+    auto archer = add<Archer>(1, 100, 100);
+    engine::random().reseed(9);
+    auto goblin = add<Goblin>(1, 900, 100);
+    GameModel::setCurrentSave(std::make_shared<SaveGameData>());
+    GameModel::currentSave()->insaneMode = true;
+    GameModel::match.mode = GameMode::NORMAL;
+    engine::random().reseed(7);
+    auto insaneArcher = add<Archer>(1, 100, 300);
+    engine::random().reseed(9);
+    auto insaneGoblin = add<Goblin>(1, 900, 300);
+    GameModel::setCurrentSave(nullptr);
+    const double reach = archer->props->attackRange + 3;
+    EXPECT_EQ(insaneArcher->props->attackRange, reach) << "the record keeps the longer reach";
+    EXPECT_DOUBLE_EQ(insaneArcher->weapon->bulletRange, reach * 0.75);
+    EXPECT_EQ(insaneArcher->weapon->hitAreas.front()->width, engine::toInt(reach * Game::unitSize()));
+    EXPECT_EQ(insaneGoblin->props->attackRange, goblin->props->attackRange);
+    EXPECT_EQ(insaneGoblin->weapon->hitAreas.front()->width, goblin->weapon->hitAreas.front()->width);
 }
 
 }  // namespace

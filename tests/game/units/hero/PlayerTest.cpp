@@ -154,6 +154,20 @@ TEST_F(PlayerTest, TheDeadHeroIsIgnoredEndsItsSoloAndDropsTheCombo) {
     EXPECT_NE(sounds.find("davuDead"), std::string::npos);
 }
 
+TEST_F(PlayerTest, ANewHeroStartsFreeOfTheBoostsAndShieldOfTheMatchBefore) {
+    // The last match ended in the middle of a power solo, with the final boss fallen.
+    Player::speedBoost = 1.35;
+    Player::attackBoost = 2;
+    Player::defenceBoost = 0.35;
+    Player::setIsInvincible(true);
+    auto next = engine::make<Player>(false);
+    EXPECT_EQ(Player::speedBoost, 1);
+    EXPECT_EQ(Player::attackBoost, 1);
+    EXPECT_EQ(Player::defenceBoost, 1);
+    EXPECT_FALSE(Player::isInvincible());
+    next->destroy();
+}
+
 TEST_F(PlayerTest, ThePartyJoinsInItsOrderAndStandsInFormation) {
     auto member = [this](const std::string& type, const std::string& kind, bool backRow) {
         auto unit = engine::make<BaseUnit>(type);
