@@ -13,6 +13,7 @@
 #include "game/controls/KeyBindings.h"
 #include "game/core/Sounds.h"
 #include "game/model/GameModel.h"
+#include "game/model/GameStats.h"
 #include "game/model/SaveData.h"
 #include "game/model/SaveGameData.h"
 #include "hearth/device/DeviceUtils.h"
@@ -281,6 +282,10 @@ void addShopFields(Registry& registry) {
         return card != nullptr ? nlohmann::json(card->type()) : nlohmann::json(nullptr);
     });
     registry.addField("selectedWave", [] { return game::GameModel::selectedWave; });
+    registry.addField("timePlayed", []() -> nlohmann::json {
+        const auto stats = game::GameModel::gameStats();
+        return stats ? nlohmann::json(stats->timePlayed) : nlohmann::json(nullptr);
+    });
     registry.addField("endGameSeen", []() -> nlohmann::json {
         const auto& slot = game::GameModel::currentSave();
         return slot ? nlohmann::json(slot->isEndGameDialogComplete) : nlohmann::json(nullptr);

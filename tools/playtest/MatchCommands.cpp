@@ -138,6 +138,10 @@ void addMatchCommands(Driver& driver, app::Main& main) {
         }
         return dialog.shown() ? "shown" : "hidden";
     });
+    registry.addField("keySheet", [] {
+        const screens::MatchScreen* screen = matchScreen();
+        return screen != nullptr ? nlohmann::json(screen->keyBindingsOpen()) : nlohmann::json(nullptr);
+    });
     registry.addField(
         "entities", [] { return ofMatch([](const game::RiffwardenGame& match) { return match.entities().size(); }); });
     registry.addField("liveEntities", [] { return game::Entity::liveCount(); });

@@ -250,6 +250,8 @@ void MatchScreen::closeKeyBindings() {
 }
 
 void MatchScreen::onResumeRequested() {
+    // The key sheet goes first, as for Escape, and the dialog under it slides away.
+    closeKeyBindings();
     _settings->resume();
 }
 
@@ -357,7 +359,6 @@ void MatchScreen::onGameWon() {
     _won = true;
     GameModel::flushGold();
     game::Analytics::flurryEvent(GameModel::isSaveInsane() ? "GAME_VICTORY_INSANE" : "GAME_VICTORY");
-    stampEndTime();
     // The picture lies over the match, which runs on beneath it until the player moves on.
     removeVictoryView();
     _victoryView = engine::make<VictoryView>();
@@ -368,11 +369,11 @@ void MatchScreen::onGameWon() {
 }
 
 void MatchScreen::onVictoryCompleted() {
-    // The picture stays until the curtain has closed over it.
-    SceneLoader::loadStoreScreen([this, pinned = self()] {
-        killGame();
-        removeVictoryView();
-    });
+    // The match counts until the player leaves the picture, and goes at once; the picture stays until the
+    // curtain has closed over it.
+    stampEndTime();
+    killGame();
+    SceneLoader::loadStoreScreen([this, pinned = self()] { removeVictoryView(); });
 }
 
 void MatchScreen::removeVictoryView() {
@@ -450,10 +451,9 @@ bool MatchScreen::goBack() {
         _ogreShare->close();
         return true;
     }
-    // Back on the key sheet leaves it, unsaved, for the dialog under it.
+    // Back on the key sheet closes it, unsaved, together with the dialog under it.
     if (_keyBindings) {
         closeKeyBindings();
-        return true;
     }
     if (!_game->isPaused && !_game->isEnding) {
         _game->settingsClicked.dispatch();

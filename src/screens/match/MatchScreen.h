@@ -75,6 +75,8 @@ public:
     const std::shared_ptr<StoryView>& story() const { return _story; }
     /// The review prompt over a lost match; null until shown and once the match has gone.
     const std::shared_ptr<game::DirividPromptView>& reviewPrompt() const { return _reviewPrompt; }
+    /// The key sheet over the pause dialog, while it is open.
+    bool keyBindingsOpen() const { return _keyBindings != nullptr; }
     /// The share offer after the first ogre, while it shows.
     const std::shared_ptr<game::OgresShareScreen>& ogreShare() const { return _ogreShare; }
 
