@@ -93,6 +93,7 @@ public:
     void openPauseDialog() override { _game->settingsClicked.dispatch(); }
     void resumeFromPause() override { _game->resumeRequested.dispatch(); }
     void zoomCamera(double step) override { Camera::setBaseScale(Camera::baseScale() + step); }
+    void removeCoopPlayer(int seat) override { GameManager::removeCoopPlayer(seat); }
 
 private:
     // The match owns these controls and ends them at its teardown.
