@@ -124,6 +124,8 @@ void RiffwardenGame::start() {
     }
     GameHud::scale = hearth::DeviceUtils::screenScale() * HUD_SCALE;
     UnitProps::parseXml();
+    // The model's rules (the insane speed, the second day, the scores at the end) read the mode of this match.
+    GameModel::match.mode = Game::mode;
     GameModel::reset();
     Game::moveSpeed = GameModel::globalSpeed;
     fixWorldScale();
