@@ -33,6 +33,8 @@ public:
     virtual void resumeFromPause() = 0;
     /// Steps the camera's base scale; the camera keeps it within its range.
     virtual void zoomCamera(double step) = 0;
+    /// The pad of co-op seat `seat` has gone: the party's followers it drove go back to fighting alone.
+    virtual void removeCoopPlayer(int seat) = 0;
 };
 
 /// The HUD's solo buttons. Each press is ignored when the mode or the button's charge does not allow it.

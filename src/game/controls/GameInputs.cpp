@@ -28,6 +28,7 @@ constexpr auto BACK_GUARD = engine::Ms{1000};  // a back this soon after a defen
 constexpr double STICK_DEAD_ZONE = 0.15;  // of the stick's travel, on either axis
 constexpr double STICK_MIN_PUSH = 0.2;    // of the stick's travel, as a length
 constexpr double ZOOM_STEP = 0.01;        // of the camera's base scale, per frame held
+constexpr int COOP_SEATS = 3;             // pads 1 to 3 may each drive a follower
 
 // The thumb-stick, in inches of the screen or shares of the stage height.
 constexpr double BASE_FIXED_TABLET = 1;
@@ -370,6 +371,13 @@ void GameInputs::onDevicesChanged() {
         controllerAdded.dispatch();
     } else if (count < _numDevices) {
         controllerRemoved.dispatch();
+        if (const auto host = _host.lock()) {
+            for (int seat = 1; seat <= COOP_SEATS; ++seat) {
+                if (_keyBinder->getDeviceAt(seat) == nullptr) {
+                    host->removeCoopPlayer(seat);
+                }
+            }
+        }
     }
     _numDevices = count;
     refreshBindings();

@@ -307,20 +307,17 @@ void GameManager::onWaveCompleted(int index) {
     if (_game == nullptr || _game->endGamePending) {
         return;
     }
-    GameModel::completeWave(index, 1);
-    GameModel::updateTimeOfDay(index + 1);
-    // The first ogre of a save is worth sharing, where the game can share.
+    // The first ogre of a save is worth sharing, where the game can share. The offer is made once a slot: the mark
+    // goes on now and into the save with the wave.
     const auto& slot = GameModel::currentSave();
     if (index == OGRE_WAVE && Game::mode == GameMode::NORMAL && !hearth::DeviceUtils::onDesktop() &&
         Social::isSupported() && slot && !slot->hasDefeatedOgre) {
+        slot->hasDefeatedOgre = true;
         hearth::Delay::call(
-            this,
-            [this, slot] {
-                slot->hasDefeatedOgre = true;
-                showOgreShareScreen.dispatch();
-            },
-            OGRE_SHARE_DELAY);
+            this, [this] { showOgreShareScreen.dispatch(); }, OGRE_SHARE_DELAY);
     }
+    GameModel::completeWave(index, 1);
+    GameModel::updateTimeOfDay(index + 1);
     if (_game->effects) {
         _game->effects->setNightMode(false);
         _game->effects->setLightningEnabled(false);

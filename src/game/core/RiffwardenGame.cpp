@@ -93,6 +93,7 @@ public:
     void openPauseDialog() override { _game->settingsClicked.dispatch(); }
     void resumeFromPause() override { _game->resumeRequested.dispatch(); }
     void zoomCamera(double step) override { Camera::setBaseScale(Camera::baseScale() + step); }
+    void removeCoopPlayer(int seat) override { GameManager::removeCoopPlayer(seat); }
 
 private:
     // The match owns these controls and ends them at its teardown.
@@ -123,6 +124,8 @@ void RiffwardenGame::start() {
     }
     GameHud::scale = hearth::DeviceUtils::screenScale() * HUD_SCALE;
     UnitProps::parseXml();
+    // The model's rules (the insane speed, the second day, the scores at the end) read the mode of this match.
+    GameModel::match.mode = Game::mode;
     GameModel::reset();
     Game::moveSpeed = GameModel::globalSpeed;
     fixWorldScale();

@@ -34,6 +34,7 @@ public:
     engine::Point hero{400, 300};
     std::vector<std::string> asked;
     double zoom = 0;
+    std::vector<int> seatsFreed;
     /// Runs when the pause dialog is asked to open, as a screen that tears the match down would.
     std::function<void()> onOpen;
 
@@ -53,6 +54,7 @@ public:
     }
     void resumeFromPause() override { asked.push_back("resume"); }
     void zoomCamera(double step) override { zoom += step; }
+    void removeCoopPlayer(int seat) override { seatsFreed.push_back(seat); }
 };
 
 class RecordingSolos final : public SoloPanel {

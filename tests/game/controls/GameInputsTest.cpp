@@ -341,6 +341,8 @@ TEST_F(ControlsFixture, PadsPluggedAndPulledAreToldAndRebound) {
     host.step();
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(GameInputs::numControllers(), 0);
+    // With every pad gone the three co-op seats are free.
+    EXPECT_EQ(match->seatsFreed, (std::vector<int>{1, 2, 3}));
     // A new match's controls drop the old listeners.
     controls->destroy();
     build();

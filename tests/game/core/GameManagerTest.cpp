@@ -9,7 +9,10 @@
 #include "game/hud/SoloButtons.h"
 #include "game/model/FollowerTypes.h"
 #include "game/model/PowerSolo.h"
+#include "game/model/SaveFile.h"
 #include "game/model/SaveGameData.h"
+#include "game/services/PlatformDoubles.h"
+#include "game/services/Social.h"
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
 #include "game/units/states/DeadState.h"
@@ -179,6 +182,33 @@ TEST_F(GameManagerTest, TheFountainsFallEndsTheCampaignAndTheHerosLaterFallChang
     const double before = Camera::scale();
     frame();
     EXPECT_GT(Camera::scale(), before);
+}
+
+TEST_F(GameManagerTest, ThePhonesOfferTheFirstOgreOfASaveForSharingOnce) {
+    untilHeroArrives();
+    hearth::DeviceUtils::setDeviceOverride(std::string(hearth::DeviceUtils::ANDROID));
+    Social::init(std::make_shared<RecordingSharing>(), "", nullptr);
+    int offers = 0;
+    GameManager::instance()->showOgreShareScreen.add(owner.get(), [&offers] { ++offers; });
+
+    WaveManager::waveComplete.dispatch(GameManager::OGRE_WAVE);
+    // Marked at once and saved with the wave, so a match left before the offer shows does not offer it again.
+    EXPECT_TRUE(GameModel::currentSave()->hasDefeatedOgre);
+    const SaveFile::Loaded saved = SaveFile(saveFile()).load();
+    ASSERT_EQ(saved.outcome, SaveFile::Outcome::Loaded);
+    ASSERT_TRUE(saved.root->slot1);
+    EXPECT_TRUE(saved.root->slot1->hasDefeatedOgre);
+
+    run(GameManager::OGRE_SHARE_DELAY - 500);
+    EXPECT_EQ(offers, 0);
+    run(1000);
+    EXPECT_EQ(offers, 1);
+    WaveManager::waveComplete.dispatch(GameManager::OGRE_WAVE);
+    run(GameManager::OGRE_SHARE_DELAY + 500);
+    EXPECT_EQ(offers, 1);
+
+    Social::init(nullptr, "", nullptr);
+    hearth::DeviceUtils::setDeviceOverride(std::string(hearth::DeviceUtils::DESKTOP));
 }
 
 TEST_F(GameManagerTest, TheLastWaveEndsARunningSoloBeforeTheVictoryAndNoSoloFollows) {

@@ -110,4 +110,20 @@ TEST_F(RiffwardenMatchTest, AMissilesSmashLiesWithTheExplosions) {
     EXPECT_EQ(smash->view->sprite->parent(), match->explodeLayer.get());
 }
 
+TEST_F(RiffwardenMatchTest, TheModelReadsTheModeOfTheMatchThatRuns) {
+    // A match built in the campaign after the model last heard of a survival game, as a developer's forced mode
+    // does: an insane campaign still runs at its insane speed.
+    match->stop();
+    match->destroy();
+    GameModel::currentSave()->insaneMode = true;
+    GameModel::match.mode = GameMode::SURVIVAL;
+    match = engine::make<RiffwardenGame>(stage.get(), GameMode::NORMAL);
+    stage->addChild(match);
+    match->start();
+    hero = match->player;
+    EXPECT_EQ(GameModel::match.mode, GameMode::NORMAL);
+    EXPECT_TRUE(GameModel::isGameInsane());
+    EXPECT_DOUBLE_EQ(Game::fastFactor, RiffwardenGame::INSANE_SPEED_FACTOR);
+}
+
 }  // namespace game::test

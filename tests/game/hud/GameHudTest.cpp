@@ -46,6 +46,7 @@ public:
     void openPauseDialog() override {}
     void resumeFromPause() override {}
     void zoomCamera(double) override {}
+    void removeCoopPlayer(int) override {}
 };
 
 class GameHudTest : public HudFixture {
