@@ -506,7 +506,7 @@ std::shared_ptr<engine::Texture> Textures::getColor(std::uint32_t color) {
 std::shared_ptr<engine::NineSliceImage> Textures::getScale9Panel() {
     double scale = hiRes() ? PANEL_SCALE_HI_RES : PANEL_SCALE_STANDARD;
     const auto& windowSize = state().options.windowSize;
-    if (windowSize && windowSize() != WindowSize::FULLSCREEN) {
+    if (windowSize && WindowSize::isWindowed(windowSize())) {
         scale *= PANEL_SCALE_WINDOWED;
     }
     return panel(PANEL_TEXTURE, PANEL_GRID, scale);

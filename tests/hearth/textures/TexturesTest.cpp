@@ -39,12 +39,13 @@ protected:
     }
 
     /// Starts the facade on a standard-definition desktop and waits for the curtain's atlas.
-    void start(std::string windowSize = WindowSize::FULLSCREEN) {
+    void start(std::string size = WindowSize::FULLSCREEN) {
+        windowSize = std::move(size);
         device(1280);
         plain("loadingTextures", Encoding::Png, {"curtain/door", "shared"});
         Textures::init({.loader = &loader,
                         .folder = folder(),
-                        .windowSize = [windowSize] { return windowSize; },
+                        .windowSize = [this] { return windowSize; },
                         .loadClips = false,
                         .loadFont = false});
         Textures::initComplete().addOnce(engine::application(), [this] { ++inits; });
@@ -65,6 +66,7 @@ protected:
 
     std::shared_ptr<engine::Object> owner = engine::make<engine::Object>();
     int inits = 0;
+    std::string windowSize;
 };
 
 TEST_F(TexturesTest, AGroupOfEveryEncodingLoadsWithProgressAndCompletesOnce) {
@@ -287,6 +289,9 @@ TEST_F(TexturesTest, SwatchesLastTheRunAndPanelCornersFollowTheWindow) {
     auto panel = Textures::getScale9Panel();
     EXPECT_DOUBLE_EQ(panel->texture()->width(), 12 * 1.2 * 0.65);
     EXPECT_DOUBLE_EQ(panel->grid().x, 481 * 0.5 * 1.2 * 0.65);
+    // A size that the settings do not know is the full screen, as the window itself takes it.
+    windowSize = "huge";
+    EXPECT_DOUBLE_EQ(Textures::getScale9Panel()->texture()->width(), 12 * 1.2);
     auto metal = Textures::getScale9PanelMetal();
     EXPECT_DOUBLE_EQ(metal->texture()->width(), 12);
     EXPECT_DOUBLE_EQ(metal->grid().width, 4 * 0.5);
