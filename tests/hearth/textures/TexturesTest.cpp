@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,42 @@ TEST_F(TexturesTest, CompressedAtlasesOfTheBb10ComeAsPlainPictures) {
     EXPECT_EQ(Textures::atlasFiles("townTextures", true),
               (std::vector<std::string>{"assets/texturePacker/exports-atf/townTextures-hd.png",
                                         "assets/texturePacker/exports-jpgxr-hd/townTextures-hd.xml"}));
+}
+
+TEST_F(TexturesTest, AnAndroidBuildTakesItsHighDefinitionAtlasesFromTheExpansionFile) {
+    device(2560, DeviceUtils::ANDROID);
+    const std::filesystem::path expansion = folder() / "expansion";
+    const auto fromExpansion = [expansion](const std::string& name) -> std::optional<std::filesystem::path> {
+        return engine::fileExists(expansion / name) ? std::optional(expansion / name) : std::nullopt;
+    };
+    for (const char* name : {"loadingTextures", "gameTextures", "gameTextures2", "groundTextures"}) {
+        plain(name, Encoding::Png, {std::string(name) + "/x"}, "expansion/", "-hd");
+    }
+    // Only plain atlases are in the expansion file; the compressed ones stay in their platform's folder.
+    plain("loadingTextures", Encoding::Png, {"curtain/door"});
+    Textures::init(
+        {.loader = &loader, .folder = folder(), .expansionFile = fromExpansion, .loadClips = false, .loadFont = false});
+    settle();
+    ASSERT_TRUE(Textures::hiRes()) << "the installed folder has no high-definition art, the expansion file has";
+    ASSERT_NE(Textures::loadingAtlas(), nullptr);
+    EXPECT_EQ(Textures::loadingAtlas()->getNames(), std::vector<std::string>{"loadingTextures/x"});
+    EXPECT_EQ(Textures::atlasFiles("gameTextures", false),
+              (std::vector<std::string>{(expansion / "gameTextures-hd.png").string(),
+                                        (expansion / "gameTextures-hd.xml").string()}));
+    EXPECT_EQ(Textures::atlasFiles("townTextures", true)[0], "assets/texturePacker/atf/android/townTextures-hd.atf");
+    ASSERT_EQ(load(Textures::GAME_WITHOUT_TOWN_TEXTURE_GROUP), 1);
+    EXPECT_TRUE(Textures::loadErrors().empty());
+    EXPECT_NE(Textures::getTexture("groundTextures/x"), nullptr);
+
+    // An expansion file without the art leaves the standard art in use.
+    Textures::init({.loader = &loader,
+                    .folder = folder(),
+                    .expansionFile = [](const std::string&) { return std::optional<std::filesystem::path>(); },
+                    .loadClips = false,
+                    .loadFont = false});
+    settle();
+    EXPECT_FALSE(Textures::hiRes());
+    EXPECT_EQ(Textures::loadingAtlas()->getNames(), std::vector<std::string>{"curtain/door"});
 }
 
 TEST_F(TexturesTest, AStartAnswersOnceWithTheFontAndTheClipsOrNamesAMissingFile) {
