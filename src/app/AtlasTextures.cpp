@@ -1,6 +1,7 @@
 #include "app/AtlasTextures.h"
 
 #include "game/model/Colors.h"
+#include "game/services/GooglePlayExpansion.h"
 #include "hearth/text/GpuText.h"
 #include "hearth/textures/Textures.h"
 
@@ -22,6 +23,12 @@ void AtlasTextures::init(std::function<void()> done, std::function<void(const st
     hearth::Textures::Options options;
     options.loader = &_loader;
     options.windowSize = _windowSize;
+    if (game::GooglePlayExpansion::isSupported()) {
+        options.expansionFile = [](const std::string& name) -> std::optional<std::filesystem::path> {
+            game::IExpansionFiles* files = game::GooglePlayExpansion::files();
+            return files != nullptr ? files->getFileFromMain(name) : std::nullopt;
+        };
+    }
     hearth::Textures::init(std::move(options));
 }
 

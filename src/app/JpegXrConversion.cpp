@@ -99,7 +99,7 @@ void JpegXrConversion::run(const engine::Object* owner, const fs::path& projectF
                       [owner, projectFolder, from = picture.from, to = picture.to, quality, shared] {
                           try {
                               engine::writeFile(to, engine::encodeJpegXr(engine::readImageFile(from), quality));
-                              engine::log("[JpegXrConversion] Image Loaded: {} {}", state().pending, to.string());
+                              engine::log("Image Loaded: {} {}", state().pending, to.string());
                           } catch (const std::exception& error) {
                               engine::log("[JpegXrConversion] {} stays unconverted: {}", from.string(), error.what());
                           }

@@ -2,8 +2,10 @@
 /// The Android start-up step of builds that ship their high-definition atlases in an expansion file: it checks for
 /// the main file, downloads it when needed, and then lets the start-up go on, exactly once.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -19,6 +21,12 @@ public:
     virtual void requestStatus(int mainVersion, int patchVersion) = 0;
     virtual void startDownload(const std::string& publicKey) = 0;
     virtual void resumeDownload() = 0;
+    /// The file of that name inside the main expansion file, where it can be read, or none when the main file does
+    /// not hold it (or is not there).
+    virtual std::optional<std::filesystem::path> getFileFromMain(const std::string& name) {
+        (void)name;
+        return std::nullopt;
+    }
 
     engine::Signal<std::string, bool, bool> status;  // status, main present, patch present
     engine::Signal<double> progress;                 // percent

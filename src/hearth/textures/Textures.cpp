@@ -288,7 +288,8 @@ bool Textures::checkHiResEnabled() {
             }
         }
     } else if (s.hiRes && !engine::fileExists(folder() / (std::string(EXPORTS) + HI_RES_SUFFIX) / HI_RES_PROBE)) {
-        s.hiRes = false;
+        // An Android build may carry the high-definition art in its expansion file instead.
+        s.hiRes = s.options.expansionFile && s.options.expansionFile(HI_RES_PROBE).has_value();
     }
     engine::log("[Textures] 4K Texture Support: {}", s.hiRes ? "ON" : "OFF");
     return s.hiRes;
@@ -315,11 +316,22 @@ std::vector<std::string> Textures::atlasFiles(const std::string& name, bool comp
     const std::string file = name + s.suffix;
     const std::string exports = EXPORTS + s.suffix + "/";
     std::string image = exports + file + ".png";
+    std::string description = exports + file + DESCRIPTION_EXTENSION;
     if (compressed) {
         image = DeviceUtils::onBB10() ? std::string(COMPRESSED_AS_PLAIN) + "/" + file + ".png"
                                       : COMPRESSED + s.platform + "/" + file + COMPRESSED_EXTENSION;
+    } else if (s.hiRes && s.options.expansionFile) {
+        // Both files come from the expansion file; one that it lacks is looked for where it would be installed,
+        // so that the failure names a file.
+        const auto fromExpansion = [&s](std::string& path, const std::string& name) {
+            if (const auto found = s.options.expansionFile(name)) {
+                path = found->string();
+            }
+        };
+        fromExpansion(image, file + ".png");
+        fromExpansion(description, file + DESCRIPTION_EXTENSION);
     }
-    return {image, exports + file + DESCRIPTION_EXTENSION};
+    return {image, description};
 }
 
 std::shared_ptr<const engine::BitmapFont> Textures::bitmapFont() {
@@ -506,7 +518,7 @@ std::shared_ptr<engine::Texture> Textures::getColor(std::uint32_t color) {
 std::shared_ptr<engine::NineSliceImage> Textures::getScale9Panel() {
     double scale = hiRes() ? PANEL_SCALE_HI_RES : PANEL_SCALE_STANDARD;
     const auto& windowSize = state().options.windowSize;
-    if (windowSize && windowSize() != WindowSize::FULLSCREEN) {
+    if (windowSize && WindowSize::isWindowed(windowSize())) {
         scale *= PANEL_SCALE_WINDOWED;
     }
     return panel(PANEL_TEXTURE, PANEL_GRID, scale);

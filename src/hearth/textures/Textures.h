@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
         std::filesystem::path folder;
         /// The saved desktop window size, which the panels' corners follow; unset reads as full screen.
         std::function<std::string()> windowSize;
+        /// Where the build takes its high-definition atlases from an expansion file: the file of that name in the
+        /// main expansion file, or none. Unset in every other build.
+        std::function<std::optional<std::filesystem::path>(const std::string& name)> expansionFile;
         /// The clip cache and the font; tests of the atlases alone leave them out.
         bool loadClips = true;
         bool loadFont = true;
@@ -70,7 +74,8 @@ public:
     static const std::string& platformFolder();
     static bool checkHiResEnabled();
 
-    /// The image and the description of an atlas, in that order, relative to the application folder.
+    /// The image and the description of an atlas, in that order, relative to the application folder; a file taken
+    /// from an expansion file is given by its full path.
     static std::vector<std::string> atlasFiles(const std::string& name, bool compressed);
 
     static std::shared_ptr<const engine::BitmapFont> bitmapFont();

@@ -144,18 +144,19 @@ std::shared_ptr<engine::DisplayObject> DialogManager::addDialog(std::shared_ptr<
     State& s = state();
     const auto root = s.root.lock();
     if (!root) {
-        engine::log("[DialogManager] 'rootView' is undefined, make sure you called DialogManager.init(root)");
+        engine::log("[DialogManager] 'rootView' is undefined, make sure you called DialogManaer.init(root)");
         return nullptr;
     }
     if (removeExisting) {
         removeDialogs();
     }
-    holdPresses(true);
     s.lockModal = lock;
+    // Only a dialog that opens holds the presses: nothing would ever close one that does not, and let them go.
     if (!dialog) {
         engine::log("[DialogManager] Error: Unable to find dialog for type: none");
         return nullptr;
     }
+    holdPresses(true);
     DialogData data{dialog, nullptr, lock, {}};
     if (showUnderlay) {
         data.underlay = engine::make<Underlay>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,13 @@ protected:
     }
 
     /// Starts the facade on a standard-definition desktop and waits for the curtain's atlas.
-    void start(std::string windowSize = WindowSize::FULLSCREEN) {
+    void start(std::string size = WindowSize::FULLSCREEN) {
+        windowSize = std::move(size);
         device(1280);
         plain("loadingTextures", Encoding::Png, {"curtain/door", "shared"});
         Textures::init({.loader = &loader,
                         .folder = folder(),
-                        .windowSize = [windowSize] { return windowSize; },
+                        .windowSize = [this] { return windowSize; },
                         .loadClips = false,
                         .loadFont = false});
         Textures::initComplete().addOnce(engine::application(), [this] { ++inits; });
@@ -65,6 +67,7 @@ protected:
 
     std::shared_ptr<engine::Object> owner = engine::make<engine::Object>();
     int inits = 0;
+    std::string windowSize;
 };
 
 TEST_F(TexturesTest, AGroupOfEveryEncodingLoadsWithProgressAndCompletesOnce) {
@@ -210,6 +213,42 @@ TEST_F(TexturesTest, CompressedAtlasesOfTheBb10ComeAsPlainPictures) {
                                         "assets/texturePacker/exports-jpgxr-hd/townTextures-hd.xml"}));
 }
 
+TEST_F(TexturesTest, AnAndroidBuildTakesItsHighDefinitionAtlasesFromTheExpansionFile) {
+    device(2560, DeviceUtils::ANDROID);
+    const std::filesystem::path expansion = folder() / "expansion";
+    const auto fromExpansion = [expansion](const std::string& name) -> std::optional<std::filesystem::path> {
+        return engine::fileExists(expansion / name) ? std::optional(expansion / name) : std::nullopt;
+    };
+    for (const char* name : {"loadingTextures", "gameTextures", "gameTextures2", "groundTextures"}) {
+        plain(name, Encoding::Png, {std::string(name) + "/x"}, "expansion/", "-hd");
+    }
+    // Only plain atlases are in the expansion file; the compressed ones stay in their platform's folder.
+    plain("loadingTextures", Encoding::Png, {"curtain/door"});
+    Textures::init(
+        {.loader = &loader, .folder = folder(), .expansionFile = fromExpansion, .loadClips = false, .loadFont = false});
+    settle();
+    ASSERT_TRUE(Textures::hiRes()) << "the installed folder has no high-definition art, the expansion file has";
+    ASSERT_NE(Textures::loadingAtlas(), nullptr);
+    EXPECT_EQ(Textures::loadingAtlas()->getNames(), std::vector<std::string>{"loadingTextures/x"});
+    EXPECT_EQ(Textures::atlasFiles("gameTextures", false),
+              (std::vector<std::string>{(expansion / "gameTextures-hd.png").string(),
+                                        (expansion / "gameTextures-hd.xml").string()}));
+    EXPECT_EQ(Textures::atlasFiles("townTextures", true)[0], "assets/texturePacker/atf/android/townTextures-hd.atf");
+    ASSERT_EQ(load(Textures::GAME_WITHOUT_TOWN_TEXTURE_GROUP), 1);
+    EXPECT_TRUE(Textures::loadErrors().empty());
+    EXPECT_NE(Textures::getTexture("groundTextures/x"), nullptr);
+
+    // An expansion file without the art leaves the standard art in use.
+    Textures::init({.loader = &loader,
+                    .folder = folder(),
+                    .expansionFile = [](const std::string&) { return std::optional<std::filesystem::path>(); },
+                    .loadClips = false,
+                    .loadFont = false});
+    settle();
+    EXPECT_FALSE(Textures::hiRes());
+    EXPECT_EQ(Textures::loadingAtlas()->getNames(), std::vector<std::string>{"curtain/door"});
+}
+
 TEST_F(TexturesTest, AStartAnswersOnceWithTheFontAndTheClipsOrNamesAMissingFile) {
     device(1280);
     std::vector<std::string> failures;
@@ -287,6 +326,9 @@ TEST_F(TexturesTest, SwatchesLastTheRunAndPanelCornersFollowTheWindow) {
     auto panel = Textures::getScale9Panel();
     EXPECT_DOUBLE_EQ(panel->texture()->width(), 12 * 1.2 * 0.65);
     EXPECT_DOUBLE_EQ(panel->grid().x, 481 * 0.5 * 1.2 * 0.65);
+    // A size that the settings do not know is the full screen, as the window itself takes it.
+    windowSize = "huge";
+    EXPECT_DOUBLE_EQ(Textures::getScale9Panel()->texture()->width(), 12 * 1.2);
     auto metal = Textures::getScale9PanelMetal();
     EXPECT_DOUBLE_EQ(metal->texture()->width(), 12);
     EXPECT_DOUBLE_EQ(metal->grid().width, 4 * 0.5);

@@ -112,6 +112,11 @@ TEST_F(DialogManagerTest, WhileADialogIsOpenAPressReachesItButGoesNoFurther) {
     stage->overlayRoot().addChild(free);
     press(50, 50);
     EXPECT_EQ(stagePresses, 1);
+
+    // A dialog that cannot be made opens nothing, so it holds no press back either.
+    EXPECT_EQ(DialogManager::addDialog(nullptr), nullptr);
+    press(50, 50);
+    EXPECT_EQ(stagePresses, 2);
 }
 
 }  // namespace
