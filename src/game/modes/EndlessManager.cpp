@@ -36,6 +36,7 @@
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerView.h"
 #include "game/units/states/DeadState.h"
+#include "hearth/Delay.h"
 #include "hearth/StringUtils.h"
 #include "hearth/locale/Strings.h"
 
@@ -153,7 +154,17 @@ void EndlessManager::start() {
     HighScores::loadFriendsScores(HighScores::ENDLESS_SCORES);
 
     chunkSpawner = std::make_shared<EndlessChunkSpawner>(_game);
+    hearth::Delay::call(scope(), traceEntities, TRACE_INTERVAL);
     placeGuest();
+}
+
+void EndlessManager::traceEntities() {
+    // How long runs keep their entity count down; ends with the run.
+    if (!running()) {
+        return;
+    }
+    engine::log("Total Entities: {}", _game->entities().size());
+    hearth::Delay::call(scope(), traceEntities, TRACE_INTERVAL);
 }
 
 void EndlessManager::placeGuest() {

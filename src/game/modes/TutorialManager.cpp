@@ -23,6 +23,7 @@
 #include "game/town/TownManager.h"
 #include "game/town/TreasureChest.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/enemies/Goblin.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerView.h"
 #include "game/units/statuseffects/BaseStatusEffect.h"
@@ -68,6 +69,10 @@ void pointCamera(const std::shared_ptr<Entity>& target) {
 std::shared_ptr<BaseUnit> harmlessGoblin(int hits) {
     auto goblin = TownManager::addEnemy(EnemyTypes::GOBLIN0);
     if (goblin) {
+        // Never a magical one: its notes would upset the lesson's count.
+        if (auto* plain = dynamic_cast<Goblin*>(goblin.get())) {
+            plain->setIsMagical(false);
+        }
         goblin->health->assignHits(hits);
         if (goblin->weapon) {
             goblin->weapon->physicalDamage = 0;

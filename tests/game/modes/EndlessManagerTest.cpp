@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
 #include "game/core/Health.h"
@@ -147,6 +148,33 @@ TEST_F(EndlessManagerTest, ThePersonalBestSignStandsAtThirtyMetresWhateverTheBes
         }
     }
     EXPECT_EQ(signs, 1);
+}
+
+TEST_F(EndlessManagerTest, TheTraceCountsTheEntitiesEveryTwoSecondsOfTheRun) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](std::string_view line) {
+        if (line.starts_with("Total Entities: ")) {
+            lines.emplace_back(line);
+        }
+    });
+    const auto framesUntil = [&](std::size_t count) {
+        int waited = 0;
+        for (; waited < 400 && lines.size() < count; ++waited) {
+            frame();
+        }
+        return waited;
+    };
+    const double start = Game::time;
+    const int first = framesUntil(1);
+    const double firstAt = Game::time - start;
+    const int second = framesUntil(2);
+    EndlessManager::destroy();
+    frames(240);
+    engine::setLogSink(nullptr);
+    ASSERT_EQ(lines.size(), 2U) << "the trace ends with the run";
+    // Two seconds of the scheduler, which runs 10 % fast in the run and drops each step's fraction of a ms.
+    EXPECT_NEAR(firstAt * EndlessManager::START_SLOW_FACTOR, EndlessManager::TRACE_INTERVAL, 100);
+    EXPECT_NEAR(second, first, 2);
 }
 
 TEST_F(EndlessManagerTest, TheHordeWearsOnlyItsOwnFaces) {

@@ -21,6 +21,7 @@
 #include "game/town/TownManager.h"
 #include "game/town/TreasureChest.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/enemies/Goblin.h"
 #include "game/units/hero/Player.h"
 
 namespace game::test {
@@ -113,6 +114,28 @@ TEST_F(TutorialManagerTest, OnlyThePracticeGoblinsFifthHitCallsTheCeaseFire) {
     TutorialManager::stepCompleted(2);
     EXPECT_FALSE(GameModel::ceaseFire);
     EXPECT_EQ(goblin->health->hits(), TutorialManager::PRACTICE_GOBLIN_LAST_HITS);
+}
+
+TEST_F(TutorialManagerTest, ItsGoblinsAreNeverMagical) {
+    // Every small goblin would come magical; the lesson's must not, or their notes would upset its count.
+    const double rate = GameModel::enemyMagicalRate;
+    GameModel::enemyMagicalRate = 1;
+    untilStep(0);
+    TutorialManager::stepCompleted(0);
+    collectChests();
+    untilStep(1);
+    TutorialManager::stepCompleted(1);
+    auto follower = TownManager::addFollower("archer");
+    hero->addFollower(follower);
+    TutorialManager::stepCompleted(2);
+    TutorialManager::stepCompleted(3);
+    GameModel::enemyMagicalRate = rate;
+    ASSERT_EQ(TownManager::enemies->size(), 4U) << "the practice goblin and the three of the stun step";
+    for (const auto& enemy : *TownManager::enemies) {
+        const auto* goblin = dynamic_cast<const Goblin*>(enemy.get());
+        ASSERT_NE(goblin, nullptr);
+        EXPECT_FALSE(goblin->isMagical());
+    }
 }
 
 TEST_F(TutorialManagerTest, SkipDuringTheCeaseFireLeavesANormalMatch) {
