@@ -12,21 +12,28 @@
 #include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Weapon.h"
+#include "game/effects/EyeBlinker.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/SoloButtons.h"
 #include "game/hud/TutorialView.h"
 #include "game/model/EnemyTypes.h"
 #include "game/model/GameModel.h"
 #include "game/modes/WaveManager.h"
+#include "game/town/CoinPowerup.h"
 #include "game/town/Fountain.h"
 #include "game/town/Guilds.h"
+#include "game/town/Pickups.h"
+#include "game/town/PowerupTimer.h"
 #include "game/town/TownManager.h"
+#include "game/town/Townsfolk.h"
 #include "game/town/TreasureChest.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/enemies/EnemyMoveState.h"
 #include "game/units/enemies/Goblin.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerView.h"
 #include "game/units/statuseffects/BaseStatusEffect.h"
+#include "game/units/townsfolk/Dirivid.h"
 
 namespace game {
 
@@ -81,6 +88,12 @@ std::shared_ptr<BaseUnit> harmlessGoblin(int hits) {
     return goblin;
 }
 
+void shiftBlinks(const std::shared_ptr<EyeBlinker>& blinker, double delta) {
+    if (blinker) {
+        blinker->shiftTime(delta);
+    }
+}
+
 /// Moves every deadline of the match that was set by the match clock by `delta` ms, so that a clock set back
 /// leaves no hit cooldown, shot, status effect or animation frame waiting for a time that has already passed.
 void shiftDeadlines(const Game& game, double delta) {
@@ -99,9 +112,39 @@ void shiftDeadlines(const Game& game, double delta) {
         if (auto* hall = dynamic_cast<GuildHall*>(entity.get())) {
             hall->doorCloseTime += delta;
         }
+        if (auto* mages = dynamic_cast<MagesGuild*>(entity.get())) {
+            shiftBlinks(mages->eyeBlinker, delta);
+        }
+        if (auto* folk = dynamic_cast<Townsperson*>(entity.get()); folk != nullptr && folk->powerupTimer) {
+            folk->powerupTimer->shiftTime(delta);
+        }
+        if (auto* butcher = dynamic_cast<Butcher*>(entity.get())) {
+            butcher->nextPigLook += delta;
+            shiftBlinks(butcher->pigBlinker, delta);
+            shiftBlinks(butcher->butcherBlinker, delta);
+        }
+        if (auto* pet = dynamic_cast<Dirivid*>(entity.get())) {
+            shiftBlinks(pet->eyeBlinker, delta);
+        }
+        if (auto* coin = dynamic_cast<CoinPowerup*>(entity.get())) {
+            coin->startShineTime += delta;
+            coin->swapTextureTime += delta;
+            coin->startBlinkTime += delta;
+            coin->lastBlinkTime += delta;
+        }
+        if (auto* note = dynamic_cast<NotePowerup*>(entity.get())) {
+            note->jumpTime += delta;
+        }
         if (auto* unit = dynamic_cast<BaseUnit*>(entity.get())) {
             for (const auto& effect : unit->statusEffects) {
                 effect->endTime += delta;
+            }
+            // A goblin still about looks around again at once, not only once the clock is back where it was.
+            if (unit->state && unit->chaseState == stateClass<EnemyMoveState>()) {
+                if (auto chase =
+                        std::dynamic_pointer_cast<EnemyMoveState>(unit->state->lookup(typeid(EnemyMoveState)))) {
+                    chase->lastStateChange += delta;
+                }
             }
         }
         if (auto* player = dynamic_cast<Player*>(entity.get())) {
@@ -111,6 +154,7 @@ void shiftDeadlines(const Game& game, double delta) {
             if (auto* view = dynamic_cast<PlayerView*>(player->view.get())) {
                 view->chordHandTime += delta;
                 view->strumHandTime += delta;
+                shiftBlinks(view->eyeBlinker, delta);
             }
         }
     }
