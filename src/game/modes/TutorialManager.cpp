@@ -30,10 +30,18 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/enemies/EnemyMoveState.h"
 #include "game/units/enemies/Goblin.h"
+#include "game/units/followers/FollowState.h"
+#include "game/units/followers/Healer.h"
+#include "game/units/followers/Squidsworth.h"
+#include "game/units/followers/TankView.h"
+#include "game/units/followers/VoodooTotem.h"
+#include "game/units/followers/VuzeDariv.h"
+#include "game/units/followers/VuzeDarivBlood.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerView.h"
 #include "game/units/statuseffects/BaseStatusEffect.h"
 #include "game/units/townsfolk/Dirivid.h"
+#include "game/units/townsfolk/TownDrunkPukePuddle.h"
 
 namespace game {
 
@@ -126,6 +134,29 @@ void shiftDeadlines(const Game& game, double delta) {
         if (auto* pet = dynamic_cast<Dirivid*>(entity.get())) {
             shiftBlinks(pet->eyeBlinker, delta);
         }
+        // The followers' own rhythms: heals, bleeding, glows and totems.
+        if (auto* healer = dynamic_cast<Healer*>(entity.get())) {
+            healer->nextParticleTime += delta;
+        }
+        if (auto* squid = dynamic_cast<Squidsworth*>(entity.get())) {
+            squid->nextHealTime += delta;
+        }
+        if (auto* meat = dynamic_cast<VuzeDariv*>(entity.get())) {
+            meat->nextBloodTime += delta;
+            meat->stopBleedTime += delta;
+        }
+        if (auto* blood = dynamic_cast<VuzeDarivBlood*>(entity.get())) {
+            blood->startTime += delta;
+        }
+        if (auto* tank = dynamic_cast<TankView*>(entity->view.get())) {
+            tank->endGlowTime += delta;
+        }
+        if (auto* totem = dynamic_cast<VoodooTotem*>(entity.get())) {
+            totem->endTime += delta;
+        }
+        if (auto* puddle = dynamic_cast<TownDrunkPukePuddle*>(entity.get())) {
+            puddle->endTime += delta;
+        }
         if (auto* coin = dynamic_cast<CoinPowerup*>(entity.get())) {
             coin->startShineTime += delta;
             coin->swapTextureTime += delta;
@@ -137,7 +168,12 @@ void shiftDeadlines(const Game& game, double delta) {
         }
         if (auto* unit = dynamic_cast<BaseUnit*>(entity.get())) {
             for (const auto& effect : unit->statusEffects) {
-                effect->endTime += delta;
+                effect->shiftTime(delta);
+            }
+            if (auto follow =
+                    std::dynamic_pointer_cast<FollowState>(unit->state ? unit->state->currentState() : nullptr);
+                follow && follow->layerSwitchTime != -1) {
+                follow->layerSwitchTime += delta;
             }
             // A goblin still about looks around again at once, not only once the clock is back where it was.
             if (unit->state && unit->chaseState == stateClass<EnemyMoveState>()) {
