@@ -167,6 +167,7 @@ void shiftDeadlines(const Game& game, double delta) {
             note->jumpTime += delta;
         }
         if (auto* unit = dynamic_cast<BaseUnit*>(entity.get())) {
+            unit->shiftTime(delta);
             for (const auto& effect : unit->statusEffects) {
                 effect->shiftTime(delta);
             }

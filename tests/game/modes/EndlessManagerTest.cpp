@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/AnimationClock.h"
 #include "engine/core/Log.h"
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
@@ -14,6 +15,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
 #include "game/model/ShopItemData.h"
+#include "game/modes/DavuGhost.h"
 #include "game/modes/EndlessDistanceSign.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/modes/EndlessHorde.h"
@@ -175,6 +177,20 @@ TEST_F(EndlessManagerTest, TheTraceCountsTheEntitiesEveryTwoSecondsOfTheRun) {
     // Two seconds of the scheduler, which runs 10 % fast in the run and drops each step's fraction of a ms.
     EXPECT_NEAR(firstAt * EndlessManager::START_SLOW_FACTOR, EndlessManager::TRACE_INTERVAL, 100);
     EXPECT_NEAR(second, first, 2);
+}
+
+TEST_F(EndlessManagerTest, TheGhostPlaysOnTheDisplayClockThroughAPause) {
+    engine::AnimationClock clock;
+    DavuGhost::animations = &clock;
+    auto ghost = engine::make<DavuGhost>();
+    DavuGhost::animations = nullptr;
+    ASSERT_TRUE(clock.contains(ghost->clip.get()));
+    // No match frame runs, as in a pause; the display's clock goes on.
+    const double before = ghost->clip->playback().position;
+    clock.advance(engine::Ms{200});
+    EXPECT_NE(ghost->clip->playback().position, before);
+    ghost->destroy();
+    EXPECT_FALSE(clock.contains(ghost->clip.get()));
 }
 
 TEST_F(EndlessManagerTest, TheHordeWearsOnlyItsOwnFaces) {
