@@ -56,7 +56,6 @@ public:
     void onGoblinHurt(Entity*);
     void onGoblinDestroyed(Entity&);
     void onStunGoblinDestroyed(Entity&);
-    void onStunSoloStarted();
 };
 
 namespace {
