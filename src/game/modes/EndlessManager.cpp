@@ -38,6 +38,7 @@
 #include "game/units/states/DeadState.h"
 #include "hearth/Delay.h"
 #include "hearth/StringUtils.h"
+#include "hearth/debug/Logger.h"
 #include "hearth/locale/Strings.h"
 
 namespace game {
@@ -163,7 +164,8 @@ void EndlessManager::traceEntities() {
     if (!running()) {
         return;
     }
-    engine::log("Total Entities: {}", _game->entities().size());
+    // The debug trace only: the developer overlay stays free of it.
+    hearth::Logger::log(fmt::format("Total Entities: {}", _game->entities().size()), true);
     hearth::Delay::call(scope(), traceEntities, TRACE_INTERVAL);
 }
 
