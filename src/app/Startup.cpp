@@ -22,6 +22,7 @@
 #include "game/hud/MiniMap.h"
 #include "game/model/GameModel.h"
 #include "game/model/TipsManager.h"
+#include "game/modes/DavuGhost.h"
 #include "game/modes/WaveManager.h"
 #include "game/services/Achievements.h"
 #include "game/services/Analytics.h"
@@ -274,6 +275,8 @@ void Startup::step2() {
     screens::KeyBindingsView::keyboard = &s.options.host->keyboard();
     // The story's comic clips play on the display's clock, which every screen change clears.
     screens::BaseStorySlide::animations = &s.options.app->animation();
+    // So does the escape run's ghost, which goes on moving while the match is paused.
+    game::DavuGhost::animations = &s.options.app->animation();
     engine::log("[Startup] Init Particles @ {}", sinceLaunch());
     if (pieces.initParticles) {
         essential("Loading the particle systems",
@@ -381,6 +384,7 @@ void Startup::clear() {
     state() = State{};
     completed.removeAll();
     game::GameManager::demo = false;
+    game::DavuGhost::animations = nullptr;
 }
 
 }  // namespace app

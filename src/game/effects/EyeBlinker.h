@@ -24,6 +24,8 @@ public:
 
     /// Game ms of the next blink.
     double nextBlink() const { return _nextBlink; }
+    /// The match clock was moved by `delta` ms: the next blink keeps its distance from now.
+    void shiftTime(double delta) { _nextBlink += delta; }
 
 private:
     void scheduleNext();

@@ -24,6 +24,10 @@ void DavuGhost::create(ViewClass) {
     clip->setScale(Game::scale * CLIP_SCALE);
     clip->play("idle");
     clip->update(0, true);
+    _clock = animations;
+    if (_clock != nullptr) {
+        _clock->add(clip);
+    }
     view->sprite->addChild(clip);
     // The clip stands on its own origin: it is moved so that its box begins at the sprite's corner.
     const engine::Rect box = clip->getBounds(view->sprite.get());
@@ -46,8 +50,10 @@ void DavuGhost::create(ViewClass) {
 
 void DavuGhost::update() {
     Entity::update();
-    // Driven by the wall clock, so he keeps moving in the pause too.
-    clip->update(Game::timeDelta);
+    // Without the display clock he plays with the match, on the wall clock's frame.
+    if (_clock == nullptr) {
+        clip->update(Game::timeDelta);
+    }
     const double width = clip->width();
     if (body->x + width < Camera::viewPort.x) {
         destroy();
@@ -59,6 +65,14 @@ void DavuGhost::update() {
         clip->play("pass");
         clip->animationComplete.addOnce(this, &DavuGhost::onPassed);
     }
+}
+
+void DavuGhost::destroy() {
+    if (_clock != nullptr && clip) {
+        _clock->remove(clip.get());
+        _clock = nullptr;
+    }
+    Entity::destroy();
 }
 
 void DavuGhost::onPassed(spriter::SpriterClip&) {

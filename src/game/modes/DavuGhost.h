@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/AnimationClock.h"
 #include "game/core/Entity.h"
 #include "spriter/SpriterClip.h"
 
@@ -12,8 +13,14 @@ namespace game {
 class DavuGhost final : public Entity {
 public:
     void create(ViewClass viewClass = nullptr) override;
-    /// The pass test, and the clip's playback.
+    /// The pass test, and the clip's playback when there is no display clock.
     void update() override;
+    /// The clip leaves the display clock.
+    void destroy() override;
+
+    /// The display's animation clock, set by the application: the ghost's clip plays on it, so he keeps moving
+    /// while the match is paused.
+    static inline engine::AnimationClock* animations = nullptr;
 
     std::shared_ptr<spriter::SpriterClip> clip;
     /// The hero has passed him.
@@ -21,6 +28,9 @@ public:
 
 private:
     void onPassed(spriter::SpriterClip&);
+
+    /// The clock the clip plays on, when there was one at his making.
+    engine::AnimationClock* _clock = nullptr;
 };
 
 }  // namespace game

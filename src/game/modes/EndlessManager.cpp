@@ -36,7 +36,9 @@
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerView.h"
 #include "game/units/states/DeadState.h"
+#include "hearth/Delay.h"
 #include "hearth/StringUtils.h"
+#include "hearth/debug/Logger.h"
 #include "hearth/locale/Strings.h"
 
 namespace game {
@@ -153,7 +155,18 @@ void EndlessManager::start() {
     HighScores::loadFriendsScores(HighScores::ENDLESS_SCORES);
 
     chunkSpawner = std::make_shared<EndlessChunkSpawner>(_game);
+    hearth::Delay::call(scope(), traceEntities, TRACE_INTERVAL);
     placeGuest();
+}
+
+void EndlessManager::traceEntities() {
+    // How long runs keep their entity count down; ends with the run.
+    if (!running()) {
+        return;
+    }
+    // The debug trace only: the developer overlay stays free of it.
+    hearth::Logger::log(fmt::format("Total Entities: {}", _game->entities().size()), true);
+    hearth::Delay::call(scope(), traceEntities, TRACE_INTERVAL);
 }
 
 void EndlessManager::placeGuest() {

@@ -45,6 +45,8 @@ public:
     static constexpr double BEST_SIGN_AT = 30;
     static constexpr double GUEST_AT = 2000;
     static constexpr int THREE_MILES = 4827;
+    /// Game ms between two lines of the entity count in the debug trace.
+    static constexpr double TRACE_INTERVAL = 2000;
 
     /// One row of the level table.
     struct Level {
@@ -110,6 +112,7 @@ private:
     static void cleanupEntities();
     static void layNextChunk();
     static void spawnChunk(const std::string& type);
+    static void traceEntities();
     static engine::Object* scope();
 
     static inline RiffwardenGame* _game = nullptr;

@@ -12,20 +12,36 @@
 #include "game/core/Health.h"
 #include "game/core/RiffwardenGame.h"
 #include "game/core/Weapon.h"
+#include "game/effects/EyeBlinker.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/SoloButtons.h"
 #include "game/hud/TutorialView.h"
 #include "game/model/EnemyTypes.h"
 #include "game/model/GameModel.h"
 #include "game/modes/WaveManager.h"
+#include "game/town/CoinPowerup.h"
 #include "game/town/Fountain.h"
 #include "game/town/Guilds.h"
+#include "game/town/Pickups.h"
+#include "game/town/PowerupTimer.h"
 #include "game/town/TownManager.h"
+#include "game/town/Townsfolk.h"
 #include "game/town/TreasureChest.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/enemies/EnemyMoveState.h"
+#include "game/units/enemies/Goblin.h"
+#include "game/units/followers/FollowState.h"
+#include "game/units/followers/Healer.h"
+#include "game/units/followers/Squidsworth.h"
+#include "game/units/followers/TankView.h"
+#include "game/units/followers/VoodooTotem.h"
+#include "game/units/followers/VuzeDariv.h"
+#include "game/units/followers/VuzeDarivBlood.h"
 #include "game/units/hero/Player.h"
 #include "game/units/hero/PlayerView.h"
 #include "game/units/statuseffects/BaseStatusEffect.h"
+#include "game/units/townsfolk/Dirivid.h"
+#include "game/units/townsfolk/TownDrunkPukePuddle.h"
 
 namespace game {
 
@@ -40,7 +56,6 @@ public:
     void onGoblinHurt(Entity*);
     void onGoblinDestroyed(Entity&);
     void onStunGoblinDestroyed(Entity&);
-    void onStunSoloStarted();
 };
 
 namespace {
@@ -68,12 +83,22 @@ void pointCamera(const std::shared_ptr<Entity>& target) {
 std::shared_ptr<BaseUnit> harmlessGoblin(int hits) {
     auto goblin = TownManager::addEnemy(EnemyTypes::GOBLIN0);
     if (goblin) {
+        // Never a magical one: its notes would upset the lesson's count.
+        if (auto* plain = dynamic_cast<Goblin*>(goblin.get())) {
+            plain->setIsMagical(false);
+        }
         goblin->health->assignHits(hits);
         if (goblin->weapon) {
             goblin->weapon->physicalDamage = 0;
         }
     }
     return goblin;
+}
+
+void shiftBlinks(const std::shared_ptr<EyeBlinker>& blinker, double delta) {
+    if (blinker) {
+        blinker->shiftTime(delta);
+    }
 }
 
 /// Moves every deadline of the match that was set by the match clock by `delta` ms, so that a clock set back
@@ -94,9 +119,68 @@ void shiftDeadlines(const Game& game, double delta) {
         if (auto* hall = dynamic_cast<GuildHall*>(entity.get())) {
             hall->doorCloseTime += delta;
         }
+        if (auto* mages = dynamic_cast<MagesGuild*>(entity.get())) {
+            shiftBlinks(mages->eyeBlinker, delta);
+        }
+        if (auto* folk = dynamic_cast<Townsperson*>(entity.get()); folk != nullptr && folk->powerupTimer) {
+            folk->powerupTimer->shiftTime(delta);
+        }
+        if (auto* butcher = dynamic_cast<Butcher*>(entity.get())) {
+            butcher->nextPigLook += delta;
+            shiftBlinks(butcher->pigBlinker, delta);
+            shiftBlinks(butcher->butcherBlinker, delta);
+        }
+        if (auto* pet = dynamic_cast<Dirivid*>(entity.get())) {
+            shiftBlinks(pet->eyeBlinker, delta);
+        }
+        // The followers' own rhythms: heals, bleeding, glows and totems.
+        if (auto* healer = dynamic_cast<Healer*>(entity.get())) {
+            healer->nextParticleTime += delta;
+        }
+        if (auto* squid = dynamic_cast<Squidsworth*>(entity.get())) {
+            squid->nextHealTime += delta;
+        }
+        if (auto* meat = dynamic_cast<VuzeDariv*>(entity.get())) {
+            meat->nextBloodTime += delta;
+            meat->stopBleedTime += delta;
+        }
+        if (auto* blood = dynamic_cast<VuzeDarivBlood*>(entity.get())) {
+            blood->startTime += delta;
+        }
+        if (auto* tank = dynamic_cast<TankView*>(entity->view.get())) {
+            tank->endGlowTime += delta;
+        }
+        if (auto* totem = dynamic_cast<VoodooTotem*>(entity.get())) {
+            totem->endTime += delta;
+        }
+        if (auto* puddle = dynamic_cast<TownDrunkPukePuddle*>(entity.get())) {
+            puddle->endTime += delta;
+        }
+        if (auto* coin = dynamic_cast<CoinPowerup*>(entity.get())) {
+            coin->startShineTime += delta;
+            coin->swapTextureTime += delta;
+            coin->startBlinkTime += delta;
+            coin->lastBlinkTime += delta;
+        }
+        if (auto* note = dynamic_cast<NotePowerup*>(entity.get())) {
+            note->jumpTime += delta;
+        }
         if (auto* unit = dynamic_cast<BaseUnit*>(entity.get())) {
+            unit->shiftTime(delta);
             for (const auto& effect : unit->statusEffects) {
-                effect->endTime += delta;
+                effect->shiftTime(delta);
+            }
+            if (auto follow =
+                    std::dynamic_pointer_cast<FollowState>(unit->state ? unit->state->currentState() : nullptr);
+                follow && follow->layerSwitchTime != -1) {
+                follow->layerSwitchTime += delta;
+            }
+            // A goblin still about looks around again at once, not only once the clock is back where it was.
+            if (unit->state && unit->chaseState == stateClass<EnemyMoveState>()) {
+                if (auto chase =
+                        std::dynamic_pointer_cast<EnemyMoveState>(unit->state->lookup(typeid(EnemyMoveState)))) {
+                    chase->lastStateChange += delta;
+                }
             }
         }
         if (auto* player = dynamic_cast<Player*>(entity.get())) {
@@ -106,6 +190,7 @@ void shiftDeadlines(const Game& game, double delta) {
             if (auto* view = dynamic_cast<PlayerView*>(player->view.get())) {
                 view->chordHandTime += delta;
                 view->strumHandTime += delta;
+                shiftBlinks(view->eyeBlinker, delta);
             }
         }
     }

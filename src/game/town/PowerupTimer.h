@@ -19,6 +19,8 @@ public:
 
     int dropsOut() const { return _dropsOut; }
     double nextDropTime() const { return _nextDrop; }
+    /// The match clock was moved by `delta` ms: the next drop keeps its distance from now.
+    void shiftTime(double delta) { _nextDrop += delta; }
 
     double interval;
 

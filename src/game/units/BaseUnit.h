@@ -236,6 +236,13 @@ public:
     bool isStunnable = true;
     double stunDuration = STUN_DURATION;
 
+    /// The match clock was moved by `delta` ms: the pauses between critical words and blood splats keep their
+    /// distance from now.
+    void shiftTime(double delta) {
+        lastCritFloaty += delta;
+        lastBloodSpurt += delta;
+    }
+
 protected:
     /// The states of the kind beyond the generic ones, and a follower's experience; enemies and followers enter
     /// their first state.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/AnimationClock.h"
+#include "engine/core/Log.h"
 #include "game/core/Body.h"
 #include "game/core/Camera.h"
 #include "game/core/Health.h"
@@ -13,6 +15,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
 #include "game/model/ShopItemData.h"
+#include "game/modes/DavuGhost.h"
 #include "game/modes/EndlessDistanceSign.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/modes/EndlessHorde.h"
@@ -147,6 +150,47 @@ TEST_F(EndlessManagerTest, ThePersonalBestSignStandsAtThirtyMetresWhateverTheBes
         }
     }
     EXPECT_EQ(signs, 1);
+}
+
+TEST_F(EndlessManagerTest, TheTraceCountsTheEntitiesEveryTwoSecondsOfTheRun) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](std::string_view line) {
+        if (line.starts_with("Total Entities: ")) {
+            lines.emplace_back(line);
+        }
+    });
+    const auto framesUntil = [&](std::size_t count) {
+        int waited = 0;
+        for (; waited < 400 && lines.size() < count; ++waited) {
+            frame();
+        }
+        return waited;
+    };
+    const double start = Game::time;
+    const int first = framesUntil(1);
+    const double firstAt = Game::time - start;
+    const int second = framesUntil(2);
+    EndlessManager::destroy();
+    frames(240);
+    engine::setLogSink(nullptr);
+    ASSERT_EQ(lines.size(), 2U) << "the trace ends with the run";
+    // Two seconds of the scheduler, which runs 10 % fast in the run and drops each step's fraction of a ms.
+    EXPECT_NEAR(firstAt * EndlessManager::START_SLOW_FACTOR, EndlessManager::TRACE_INTERVAL, 100);
+    EXPECT_NEAR(second, first, 2);
+}
+
+TEST_F(EndlessManagerTest, TheGhostPlaysOnTheDisplayClockThroughAPause) {
+    engine::AnimationClock clock;
+    DavuGhost::animations = &clock;
+    auto ghost = engine::make<DavuGhost>();
+    DavuGhost::animations = nullptr;
+    ASSERT_TRUE(clock.contains(ghost->clip.get()));
+    // No match frame runs, as in a pause; the display's clock goes on.
+    const double before = ghost->clip->playback().position;
+    clock.advance(engine::Ms{200});
+    EXPECT_NE(ghost->clip->playback().position, before);
+    ghost->destroy();
+    EXPECT_FALSE(clock.contains(ghost->clip.get()));
 }
 
 TEST_F(EndlessManagerTest, TheHordeWearsOnlyItsOwnFaces) {

@@ -10,18 +10,23 @@
 #include "game/core/Health.h"
 #include "game/core/RiffwardenMatchFixture.h"
 #include "game/core/Weapon.h"
+#include "game/effects/EyeBlinker.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/SoloButtons.h"
 #include "game/hud/TutorialView.h"
 #include "game/model/GameModel.h"
 #include "game/model/SaveGameData.h"
 #include "game/modes/WaveManager.h"
+#include "game/town/CoinPowerup.h"
 #include "game/town/Fountain.h"
 #include "game/town/TownBuildings.h"
 #include "game/town/TownManager.h"
 #include "game/town/TreasureChest.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/enemies/EnemyMoveState.h"
+#include "game/units/enemies/Goblin.h"
 #include "game/units/hero/Player.h"
+#include "game/units/hero/PlayerView.h"
 
 namespace game::test {
 namespace {
@@ -115,6 +120,28 @@ TEST_F(TutorialManagerTest, OnlyThePracticeGoblinsFifthHitCallsTheCeaseFire) {
     EXPECT_EQ(goblin->health->hits(), TutorialManager::PRACTICE_GOBLIN_LAST_HITS);
 }
 
+TEST_F(TutorialManagerTest, ItsGoblinsAreNeverMagical) {
+    // Every small goblin would come magical; the lesson's must not, or their notes would upset its count.
+    const double rate = GameModel::enemyMagicalRate;
+    GameModel::enemyMagicalRate = 1;
+    untilStep(0);
+    TutorialManager::stepCompleted(0);
+    collectChests();
+    untilStep(1);
+    TutorialManager::stepCompleted(1);
+    auto follower = TownManager::addFollower("archer");
+    hero->addFollower(follower);
+    TutorialManager::stepCompleted(2);
+    TutorialManager::stepCompleted(3);
+    GameModel::enemyMagicalRate = rate;
+    ASSERT_EQ(TownManager::enemies->size(), 4U) << "the practice goblin and the three of the stun step";
+    for (const auto& enemy : *TownManager::enemies) {
+        const auto* goblin = dynamic_cast<const Goblin*>(enemy.get());
+        ASSERT_NE(goblin, nullptr);
+        EXPECT_FALSE(goblin->isMagical());
+    }
+}
+
 TEST_F(TutorialManagerTest, SkipDuringTheCeaseFireLeavesANormalMatch) {
     untilStep(0);
     TutorialManager::stepCompleted(0);
@@ -150,9 +177,20 @@ TEST_F(TutorialManagerTest, SettingTheClockBackShiftsEveryDeadline) {
     goblin->weapon->lastAttackTime = static_cast<std::int64_t>(before) - 100;
     auto& water = *TownManager::buildings->townCenter->fountainView;
     const double waterDue = water.nextWaterTime;
+    const auto coins = TownManager::addCoins(1, 0, 0, true);
+    auto& coin = static_cast<CoinPowerup&>(*coins.front());
+    const double coinBlinks = coin.startBlinkTime;
+    auto chase = std::dynamic_pointer_cast<EnemyMoveState>(goblin->state->lookup(typeid(EnemyMoveState)));
+    ASSERT_TRUE(chase);
+    chase->lastStateChange = before;
+    auto& blinker = *std::dynamic_pointer_cast<PlayerView>(hero->view)->eyeBlinker;
+    const double blinkDue = blinker.nextBlink();
 
     TutorialManager::endTutorial();
     const double delta = TutorialManager::WAVES_START_TIME - before;
+    EXPECT_DOUBLE_EQ(coin.startBlinkTime, coinBlinks + delta) << "a coin left lying blinks out on time";
+    EXPECT_DOUBLE_EQ(chase->lastStateChange, TutorialManager::WAVES_START_TIME) << "a goblin about looks again";
+    EXPECT_DOUBLE_EQ(blinker.nextBlink(), blinkDue + delta) << "the hero goes on blinking";
     EXPECT_EQ(hero->health->lastAttackTime, static_cast<std::int64_t>(TutorialManager::WAVES_START_TIME));
     EXPECT_EQ(follower->weapon->lastAttackTime, static_cast<std::int64_t>(TutorialManager::WAVES_START_TIME));
     EXPECT_EQ(goblin->weapon->lastAttackTime, static_cast<std::int64_t>(TutorialManager::WAVES_START_TIME) - 100);

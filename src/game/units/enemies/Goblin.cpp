@@ -96,11 +96,16 @@ void Goblin::dropReward() {
 }
 
 void Goblin::setIsMagical(bool value) {
+    const bool was = _isMagical;
     _isMagical = value;
+    auto* shown = dynamic_cast<GoblinView*>(unitView.get());
+    if (shown == nullptr) {
+        return;
+    }
     if (value) {
-        if (auto* shown = dynamic_cast<GoblinView*>(unitView.get())) {
-            shown->swapMagicBody();
-        }
+        shown->swapMagicBody();
+    } else if (was) {
+        shown->restorePlainBody();
     }
 }
 

@@ -36,6 +36,13 @@ void GoblinView::swapMagicBody() {
     }
 }
 
+void GoblinView::restorePlainBody() {
+    if (spriter) {
+        spriter->playback().constantTimeline = false;
+        spriter->unswapPiece("goblin_body");
+    }
+}
+
 void GoblinView::positionHealthBar() {
     BaseUnitView::positionHealthBar();
     UnitClipLayout::placeBar(*this);

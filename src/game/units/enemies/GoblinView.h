@@ -18,6 +18,8 @@ public:
     void positionHealthBar() override;
     /// The body piece becomes the magic one, and stays so through every animation.
     void swapMagicBody();
+    /// The plain body again, on the clip's own timeline.
+    void restorePlainBody();
 };
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     bool isComplete() const { return _isComplete; }
     void setIsComplete(bool value) { _isComplete = value; }
     void destroy() override;
+    /// The match clock was moved by `delta` ms: every time the effect waits for keeps its distance from now.
+    virtual void shiftTime(double delta) { endTime += delta; }
 
     /// Game ms; creators may move it to keep the effect on.
     double endTime;

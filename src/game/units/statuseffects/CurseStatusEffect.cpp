@@ -105,4 +105,12 @@ void CurseStatusEffect::addZombie(std::shared_ptr<BaseUnit> unit) {
     }
 }
 
+void CurseStatusEffect::shiftTime(double delta) {
+    BaseStatusEffect::shiftTime(delta);
+    nextDamageTime += delta;
+    for (double& end : damageStack) {
+        end += delta;
+    }
+}
+
 }  // namespace game

@@ -37,6 +37,7 @@ public:
     /// No more bites or deaths watched; the curse ends with its last wisp.
     void stop() override;
     void destroy() override;
+    void shiftTime(double delta) override;
 
     double damage() const { return _damage; }
     double zombieDamage() const { return _zombieDamage; }
