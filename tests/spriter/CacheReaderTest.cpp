@@ -115,6 +115,7 @@ TEST(CacheReaderTest, ADamagedCacheIsAnErrorThatNamesTheFileAndTheFault) {
     };
     for (const Case& c : cases) {
         AmfValue root = cacheValue(hero(0.5), hero(1));
+        const engine::AmfReleaseAtExit release(root);  // some damage makes records hold themselves
         c.damage(root);
         EXPECT_THAT([&] { read(root, c.high); }, testing::ThrowsMessage<engine::FileError>(
                                                      testing::StartsWith(std::string("cache.bin: ") + c.message)))
