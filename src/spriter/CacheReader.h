@@ -11,9 +11,9 @@
 
 namespace spriter {
 
-/// `value` is the inflated cache. Throws a FileError naming `fileName` when it is not a cache or a record is
-/// damaged, exactly where the tree of values would have been turned away, and also when a record refers to one
-/// of the other definition (which the cache's writer never does).
+/// `value` is the inflated cache. Throws a FileError naming `fileName` when it is not a cache, when a record is
+/// damaged (a key without a pose, a pose without a piece, a record of the wrong class), and when a record refers
+/// to one of the other definition, which the cache's writer never does.
 SetsByName readCacheSets(std::span<const std::uint8_t> value, bool highDefinition, const std::string& fileName);
 
 }  // namespace spriter
