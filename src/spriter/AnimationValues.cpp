@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "engine/core/Error.h"
-#include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
 #include "engine/io/Zlib.h"
+#include "spriter/CacheReader.h"
 
 namespace spriter {
 
@@ -179,229 +179,15 @@ private:
     std::unordered_map<const void*, AmfValue> _written;
 };
 
-class Reader {
-public:
-    explicit Reader(const std::string& fileName) : _fileName(fileName) {}
-
-    SetsByName sets(const AmfValue& value) {
-        auto object = value.object();
-        if (!object) {
-            fail("the sets are not an object");
-        }
-        SetsByName sets;
-        for (const engine::AmfMembers* members : {&object->sealed, &object->dynamicMembers}) {
-            for (const auto& [name, item] : *members) {
-                sets[name] = set(item);
-                if (!sets[name]) {
-                    fail("the set \"" + name + "\" is empty");
-                }
-            }
-        }
-        return sets;
-    }
-
-private:
-    [[noreturn]] void fail(const std::string& what) const { throw engine::FileError(_fileName, what); }
-
-    int integer(const AmfObject& o, const char* name) const { return static_cast<int>(o.get(name).integer()); }
-    double real(const AmfObject& o, const char* name, double absent) const {
-        return o.has(name) ? o.get(name).number() : absent;
-    }
-
-    template <class T, class Fill>
-    std::shared_ptr<T> record(const AmfValue& value, const char* alias, Fill fill) {
-        if (value.isNothing()) {
-            return nullptr;
-        }
-        auto object = value.object();
-        if (!object || object->className != alias) {
-            fail(std::string("expected a record of class ") + alias +
-                 (object ? ", found \"" + object->className + "\"" : std::string()));
-        }
-        if (auto found = _read.find(object.get()); found != _read.end()) {
-            return std::static_pointer_cast<T>(found->second);
-        }
-        auto held = std::make_shared<T>();
-        _read.emplace(object.get(), held);
-        fill(*object, *held);
-        return held;
-    }
-
-    template <class T, class Each>
-    std::vector<std::shared_ptr<T>> list(const AmfValue& value, Each each) {
-        std::vector<std::shared_ptr<T>> items;
-        if (auto vector = value.vector()) {
-            for (const AmfValue& item : vector->objects) {
-                items.push_back((this->*each)(item));
-            }
-        } else if (auto array = value.array()) {
-            for (const AmfValue& item : array->dense) {
-                items.push_back((this->*each)(item));
-            }
-        }
-        return items;
-    }
-
-    template <class T, class Each>
-    std::map<std::string, std::shared_ptr<T>> map(const AmfValue& value, Each each) {
-        std::map<std::string, std::shared_ptr<T>> items;
-        if (auto object = value.object()) {
-            for (const engine::AmfMembers* members : {&object->sealed, &object->dynamicMembers}) {
-                for (const auto& [name, item] : *members) {
-                    items[name] = (this->*each)(item);
-                }
-            }
-        }
-        return items;
-    }
-
-    std::shared_ptr<AnimationSet> set(const AmfValue& value) {
-        return record<AnimationSet>(value, "AnimationSet", [this](const AmfObject& o, AnimationSet& s) {
-            s.prefix = o.get("prefix").string();
-            s.animationList = list<Animation>(o.get("animationList"), &Reader::animation);
-            s.pieces = list<Piece>(o.get("pieces"), &Reader::piece);
-            s.name = o.get("name").string();
-            s.piecesByFolderId = map<Piece>(o.get("piecesByFolderId"), &Reader::piece);
-            s.parentFolder = o.get("parentFolder").string();
-            s.scale = real(o, "scale", 1);
-            s.animationsByName = map<Animation>(o.get("animationsByName"), &Reader::animation);
-        });
-    }
-
-    std::shared_ptr<Piece> piece(const AmfValue& value) {
-        return record<Piece>(value, "Piece", [this](const AmfObject& o, Piece& p) {
-            p.id = o.get("id").string();
-            p.folder = o.get("folder").string();
-            p.name = o.get("name").string();
-            p.width = integer(o, "width");
-            p.height = integer(o, "height");
-        });
-    }
-
-    std::shared_ptr<Animation> animation(const AmfValue& value) {
-        auto animation = record<Animation>(value, "Animation", [this](const AmfObject& o, Animation& a) {
-            a.name = o.get("name").string();
-            a.id = integer(o, "id");
-            a.length = integer(o, "length");
-            a.position = integer(o, "position");
-            a.looping = o.get("looping").boolean();
-            a.timelineList = list<Timeline>(o.get("timelineList"), &Reader::timeline);
-            a.mainline = record<Mainline>(o.get("mainline"), "Mainline", [this](const AmfObject& m, Mainline& l) {
-                l.keys = list<MainlineKey>(m.get("keys"), &Reader::mainlineKey);
-            });
-        });
-        if (!animation) {
-            fail("an animation is missing");
-        }
-        if (!animation->mainline) {
-            fail("the animation \"" + animation->name + "\" has no mainline");
-        }
-        return animation;
-    }
-
-    std::shared_ptr<MainlineKey> mainlineKey(const AmfValue& value) {
-        auto key = record<MainlineKey>(value, "MainlineKey", [this](const AmfObject& o, MainlineKey& k) {
-            k.id = integer(o, "id");
-            k.time = integer(o, "time");
-            const AmfValue& refs = o.get("refs");
-            auto vector = refs.vector();
-            if (!vector) {
-                k.refs = std::make_shared<References>(list<ChildReference>(refs, &Reader::reference));
-            } else if (auto found = _refs.find(vector.get()); found != _refs.end()) {
-                k.refs = found->second;
-            } else {
-                k.refs = std::make_shared<References>(list<ChildReference>(refs, &Reader::reference));
-                _refs.emplace(vector.get(), k.refs);
-            }
-        });
-        if (!key) {
-            fail("a mainline key is missing");
-        }
-        for (const auto& ref : *key->refs) {
-            if (!ref) {
-                fail("a reference of mainline key " + std::to_string(key->id) + " is missing");
-            }
-        }
-        return key;
-    }
-
-    std::shared_ptr<ChildReference> reference(const AmfValue& value) {
-        return record<ChildReference>(value, "ChildReference", [this](const AmfObject& o, ChildReference& r) {
-            r.id = integer(o, "id");
-            r.timeline = integer(o, "timeline");
-            r.key = integer(o, "key");
-            r.zIndex = integer(o, "zIndex");
-        });
-    }
-
-    std::shared_ptr<Timeline> timeline(const AmfValue& value) {
-        auto timeline = record<Timeline>(value, "Timeline", [this](const AmfObject& o, Timeline& t) {
-            t.id = o.get("id").string();
-            t.keys = list<TimelineKey>(o.get("keys"), &Reader::timelineKey);
-        });
-        if (!timeline) {
-            fail("a timeline is missing");
-        }
-        return timeline;
-    }
-
-    std::shared_ptr<TimelineKey> timelineKey(const AmfValue& value) {
-        auto key = record<TimelineKey>(value, "TimelineKey", [this](const AmfObject& o, TimelineKey& k) {
-            k.id = integer(o, "id");
-            k.time = integer(o, "time");
-            k.spin = integer(o, "spin");
-            k.curve = integer(o, "curve");
-            k.c1 = real(o, "c1", 0);
-            k.c2 = real(o, "c2", 0);
-            k.c3 = real(o, "c3", 0);
-            k.c4 = real(o, "c4", 0);
-            k.child = child(o.get("child"));
-        });
-        // Playback relies on every kept key showing a piece.
-        if (!key || !key->child || !key->child->piece) {
-            fail("a timeline key has no piece to show");
-        }
-        return key;
-    }
-
-    std::shared_ptr<Child> child(const AmfValue& value) {
-        return record<Child>(value, "Child", [this](const AmfObject& o, Child& c) {
-            c.piece = piece(o.get("piece"));
-            c.x = real(o, "x", 0);
-            c.y = real(o, "y", 0);
-            c.pivotX = real(o, "pivotX", 0);
-            c.pivotY = real(o, "pivotY", 1);
-            c.pixelPivotX = integer(o, "pixelPivotX");
-            c.pixelPivotY = integer(o, "pixelPivotY");
-            c.scaleX = real(o, "scaleX", 1);
-            c.scaleY = real(o, "scaleY", 1);
-            c.angle = real(o, "angle", 0);
-            c.alpha = real(o, "alpha", 1);
-        });
-    }
-
-    const std::string& _fileName;
-    std::unordered_map<const void*, std::shared_ptr<void>> _read;
-    std::unordered_map<const void*, std::shared_ptr<References>> _refs;
-};
-
 }  // namespace
 
 AmfValue cacheValue(const SetsByName& standard, const SetsByName& high) {
-    Writer writer;
+    // Each definition is written on its own, so that the two share no record and a reader of one can step over
+    // the other.
     auto root = AmfObject::anonymous();
-    root->set(STANDARD, writer.sets(standard));
-    root->set(HIGH, writer.sets(high));
+    root->set(STANDARD, Writer().sets(standard));
+    root->set(HIGH, Writer().sets(high));
     return root;
-}
-
-SetsByName setsFromCacheValue(const AmfValue& value, bool highDefinition, const std::string& fileName) {
-    auto root = value.object();
-    const char* member = highDefinition ? HIGH : STANDARD;
-    if (!root || !root->has(member)) {
-        throw engine::FileError(fileName, std::string("not a clip cache: it has no \"") + member + "\" sets");
-    }
-    return Reader(fileName).sets(root->get(member));
 }
 
 std::vector<std::uint8_t> encodeCache(const SetsByName& standard, const SetsByName& high) {
@@ -415,9 +201,7 @@ SetsByName decodeCache(std::span<const std::uint8_t> bytes, bool highDefinition,
     } catch (const engine::ZlibError& error) {
         throw engine::FileError(fileName, error.what());
     }
-    const engine::AmfValue value = engine::AmfReader::decode(inflated, fileName);
-    const engine::AmfReleaseAtExit releaseAfter(value);
-    return setsFromCacheValue(value, highDefinition, fileName);
+    return readCacheSets(inflated, highDefinition, fileName);
 }
 
 }  // namespace spriter

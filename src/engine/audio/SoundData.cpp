@@ -15,7 +15,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t CHUNK_BYTES = 64 * 1024;  // decoded at a time
+constexpr std::size_t CHUNK_BYTES = 64 * 1024;          // decoded at a time
+constexpr off_t MAX_RESERVED_FRAMES = 48000 * 60 * 30;  // half an hour at the highest rate: beyond, a header lies
 
 /// The whole file in memory, read by the decoder through its own reader so that it can seek for the
 /// gapless information at the end.
@@ -88,6 +89,17 @@ SoundData::Decoded SoundData::decode(const std::string& path) {
         throw FileError(path, "is not an MP3 file");
     }
     Decoded decoded;
+    // The gapless header gives the exact length, so the samples take one block of their own size: grown as they
+    // come, the block of a long tune would be up to twice as large and copied on every growth.
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) == MPG123_OK) {
+        const off_t frames = mpg123_length(handle.get());
+        if (frames > 0 && channels > 0 && frames <= MAX_RESERVED_FRAMES) {
+            decoded.samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
+        }
+    }
     std::vector<unsigned char> chunk(CHUNK_BYTES);
     for (;;) {
         std::size_t done = 0;

@@ -60,11 +60,19 @@ void SoundLoader::collect(const std::function<void(SoundData&)>& settled) {
 }
 
 void SoundLoader::wait(const std::function<void(SoundData&)>& settled) {
-    {
-        std::unique_lock lock(_mutex);
-        _idle.wait(lock, [this] { return _queue.empty() && _working == 0; });
+    // Each file is taken in as soon as it is decoded, so that the samples of only one wait beside the mixer's.
+    for (;;) {
+        bool idle = false;
+        {
+            std::unique_lock lock(_mutex);
+            _progress.wait(lock, [this] { return !_done.empty() || (_queue.empty() && _working == 0); });
+            idle = _queue.empty() && _working == 0;
+        }
+        collect(settled);
+        if (idle) {
+            return;
+        }
     }
-    collect(settled);
 }
 
 void SoundLoader::run() {
@@ -87,9 +95,7 @@ void SoundLoader::run() {
         lock.lock();
         _done.push_back(std::move(result));
         --_working;
-        if (_queue.empty() && _working == 0) {
-            _idle.notify_all();
-        }
+        _progress.notify_all();
     }
 }
 

@@ -42,7 +42,7 @@ private:
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
-    std::condition_variable _idle;
+    std::condition_variable _progress;  // a file is decoded, or none is left
     std::deque<std::shared_ptr<SoundData>> _queue;
     std::vector<Result> _done;
     int _working = 0;

@@ -1,8 +1,5 @@
 #include "engine/io/AmfReader.h"
 
-#include <bit>
-#include <cstring>
-
 #include <fmt/format.h>
 
 #include "engine/io/AmfFormat.h"
@@ -10,61 +7,6 @@
 namespace engine {
 
 using namespace amf;
-
-void AmfReader::fail(const std::string& what) const {
-    throw AmfError(fmt::format("damaged AMF3 data at byte {}: {}", _position, what));
-}
-
-std::uint8_t AmfReader::byte() {
-    if (_position >= _data.size()) {
-        fail("the data ends early");
-    }
-    return _data[_position++];
-}
-
-std::span<const std::uint8_t> AmfReader::take(std::size_t count) {
-    if (count > _data.size() - _position) {
-        fail(fmt::format("{} bytes announced, {} left", count, _data.size() - _position));
-    }
-    auto taken = _data.subspan(_position, count);
-    _position += count;
-    return taken;
-}
-
-std::uint32_t AmfReader::u29() {
-    // Up to three bytes of seven bits, each flagged by its top bit, then one byte of eight bits.
-    std::uint32_t value = 0;
-    for (int i = 0; i < 3; ++i) {
-        std::uint8_t next = byte();
-        value = (value << 7) | (next & 0x7F);
-        if ((next & 0x80) == 0) {
-            return value;
-        }
-    }
-    return (value << 8) | byte();
-}
-
-std::uint32_t AmfReader::u32() {
-    auto bytes = take(4);
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
-double AmfReader::float64() {
-    auto bytes = take(8);
-    std::uint64_t bits = 0;
-    for (std::uint8_t b : bytes) {
-        bits = bits << 8 | b;
-    }
-    return std::bit_cast<double>(bits);
-}
-
-std::size_t AmfReader::count(std::uint32_t header, std::size_t leastElementSize) {
-    std::size_t n = header >> 1;
-    if (leastElementSize > 0 && n > (_data.size() - _position) / leastElementSize) {
-        fail(fmt::format("a count of {} does not fit in the {} bytes left", n, _data.size() - _position));
-    }
-    return n;
-}
 
 AmfValue AmfReader::read() {
     const std::size_t first = _objects.size();
@@ -105,9 +47,9 @@ AmfValue AmfReader::decode(std::span<const std::uint8_t> data, const std::string
 
 AmfValue AmfReader::value(int depth) {
     if (depth > MAX_DEPTH) {
-        fail(fmt::format("nested deeper than {}", MAX_DEPTH));
+        _in.fail(fmt::format("nested deeper than {}", MAX_DEPTH));
     }
-    std::uint8_t marker = byte();
+    std::uint8_t marker = _in.byte();
     switch (marker) {
         case UNDEFINED:
             return {};
@@ -117,15 +59,12 @@ AmfValue AmfReader::value(int depth) {
             return false;
         case TRUE_VALUE:
             return true;
-        case INTEGER: {
-            std::uint32_t bits = u29();
-            // Sign-extend from 29 bits.
-            return std::int64_t{static_cast<std::int32_t>(bits << 3) >> 3};
-        }
+        case INTEGER:
+            return _in.integer();
         case DOUBLE:
-            return float64();
+            return _in.float64();
         case STRING:
-            return string();
+            return _in.string();
         case XML_DOCUMENT:
             return xml(true);
         case DATE:
@@ -146,70 +85,52 @@ AmfValue AmfReader::value(int depth) {
         case DICTIONARY:
             return dictionary(depth);
         default:
-            fail(fmt::format("unknown type marker 0x{:02X}", marker));
+            _in.fail(fmt::format("unknown type marker 0x{:02X}", marker));
     }
-}
-
-std::string AmfReader::string() {
-    std::uint32_t header = u29();
-    if ((header & INLINE_FLAG) == 0) {
-        std::size_t index = header >> 1;
-        if (index >= _strings.size()) {
-            fail(fmt::format("string reference {} of {} defined", index, _strings.size()));
-        }
-        return _strings[index];
-    }
-    auto bytes = take(header >> 1);
-    std::string text(bytes.begin(), bytes.end());
-    // The empty string is never referenced, so it takes no place in the table.
-    if (!text.empty()) {
-        _strings.push_back(text);
-    }
-    return text;
 }
 
 AmfValue AmfReader::objectReference(std::uint32_t header) {
     std::size_t index = header >> 1;
     if (index >= _objects.size()) {
-        fail(fmt::format("object reference {} of {} defined", index, _objects.size()));
+        _in.fail(fmt::format("object reference {} of {} defined", index, _objects.size()));
     }
     return _objects[index];
 }
 
 AmfValue AmfReader::xml(bool document) {
-    std::uint32_t header = u29();
+    std::uint32_t header = _in.u29();
     if ((header & INLINE_FLAG) == 0) {
         AmfValue found = objectReference(header);
         if (found.type() != AmfValue::Type::Xml) {
-            fail("an XML reference to a value of another type");
+            _in.fail("an XML reference to a value of another type");
         }
         return found;
     }
-    auto bytes = take(header >> 1);
+    auto bytes = _in.take(header >> 1);
     auto held = std::make_shared<AmfXml>(AmfXml{std::string(bytes.begin(), bytes.end()), document});
     _objects.emplace_back(held);
     return held;
 }
 
 AmfValue AmfReader::date() {
-    std::uint32_t header = u29();
+    std::uint32_t header = _in.u29();
     if ((header & INLINE_FLAG) == 0) {
         return objectReference(header);
     }
-    auto held = std::make_shared<AmfDate>(AmfDate{float64()});
+    auto held = std::make_shared<AmfDate>(AmfDate{_in.float64()});
     _objects.emplace_back(held);
     return held;
 }
 
 AmfValue AmfReader::array(int depth) {
-    std::uint32_t header = u29();
+    std::uint32_t header = _in.u29();
     if ((header & INLINE_FLAG) == 0) {
         return objectReference(header);
     }
-    std::size_t denseCount = count(header, 1);
+    std::size_t denseCount = _in.count(header, 1);
     auto held = std::make_shared<AmfArray>();
     _objects.emplace_back(held);
-    for (std::string key = string(); !key.empty(); key = string()) {
+    for (std::string key = _in.string(); !key.empty(); key = _in.string()) {
         held->associative.emplace_back(std::move(key), value(depth + 1));
     }
     held->dense.reserve(denseCount);
@@ -219,39 +140,12 @@ AmfValue AmfReader::array(int depth) {
     return held;
 }
 
-std::shared_ptr<const AmfReader::Traits> AmfReader::traits(std::uint32_t header) {
-    if ((header & 0b10) == 0) {
-        std::size_t index = header >> 2;
-        if (index >= _traits.size()) {
-            fail(fmt::format("traits reference {} of {} defined", index, _traits.size()));
-        }
-        return _traits[index];
-    }
-    if ((header & 0b100) != 0) {
-        // The object writes itself; without its class's code its length is unknown.
-        fail("an externalizable object of class \"" + string() + "\"");
-    }
-    auto read = std::make_shared<Traits>();
-    read->dynamic = (header & 0b1000) != 0;
-    std::size_t sealedCount = header >> 4;
-    read->className = string();
-    if (sealedCount > (_data.size() - _position)) {
-        fail(fmt::format("{} sealed members announced", sealedCount));
-    }
-    read->sealedNames.reserve(sealedCount);
-    for (std::size_t i = 0; i < sealedCount; ++i) {
-        read->sealedNames.push_back(string());
-    }
-    _traits.push_back(read);
-    return read;
-}
-
 AmfValue AmfReader::object(int depth) {
-    std::uint32_t header = u29();
+    std::uint32_t header = _in.u29();
     if ((header & INLINE_FLAG) == 0) {
         return objectReference(header);
     }
-    std::shared_ptr<const Traits> kind = traits(header);
+    std::shared_ptr<const AmfInput::Traits> kind = _in.traits(header);
     auto held = std::make_shared<AmfObject>();
     held->className = kind->className;
     held->dynamic = kind->dynamic;
@@ -261,7 +155,7 @@ AmfValue AmfReader::object(int depth) {
         held->sealed.emplace_back(name, value(depth + 1));
     }
     if (kind->dynamic) {
-        for (std::string key = string(); !key.empty(); key = string()) {
+        for (std::string key = _in.string(); !key.empty(); key = _in.string()) {
             held->dynamicMembers.emplace_back(std::move(key), value(depth + 1));
         }
     }
@@ -269,18 +163,18 @@ AmfValue AmfReader::object(int depth) {
 }
 
 AmfValue AmfReader::byteArray() {
-    std::uint32_t header = u29();
+    std::uint32_t header = _in.u29();
     if ((header & INLINE_FLAG) == 0) {
         return objectReference(header);
     }
-    auto bytes = take(header >> 1);
+    auto bytes = _in.take(header >> 1);
     auto held = std::make_shared<AmfByteArray>(AmfByteArray{{bytes.begin(), bytes.end()}});
     _objects.emplace_back(held);
     return held;
 }
 
 AmfValue AmfReader::vector(std::uint8_t marker, int depth) {
-    std::uint32_t header = u29();
+    std::uint32_t header = _in.u29();
     if ((header & INLINE_FLAG) == 0) {
         return objectReference(header);
     }
@@ -288,29 +182,29 @@ AmfValue AmfReader::vector(std::uint8_t marker, int depth) {
                                                       AmfVector::Element::Double, AmfVector::Element::Object};
     static constexpr std::size_t SIZES[] = {4, 4, 8, 1};  // in bytes, at least, per element
     const std::size_t kind = marker - VECTOR_INT;
-    std::size_t n = count(header, SIZES[kind]);
+    std::size_t n = _in.count(header, SIZES[kind]);
     auto held = std::make_shared<AmfVector>();
     held->element = ELEMENTS[kind];
-    held->fixed = byte() != 0;
+    held->fixed = _in.byte() != 0;
     _objects.emplace_back(held);
     switch (held->element) {
         case AmfVector::Element::Int:
             for (std::size_t i = 0; i < n; ++i) {
-                held->ints.push_back(static_cast<std::int32_t>(u32()));
+                held->ints.push_back(static_cast<std::int32_t>(_in.u32()));
             }
             break;
         case AmfVector::Element::Uint:
             for (std::size_t i = 0; i < n; ++i) {
-                held->uints.push_back(u32());
+                held->uints.push_back(_in.u32());
             }
             break;
         case AmfVector::Element::Double:
             for (std::size_t i = 0; i < n; ++i) {
-                held->doubles.push_back(float64());
+                held->doubles.push_back(_in.float64());
             }
             break;
         case AmfVector::Element::Object:
-            held->typeName = string();
+            held->typeName = _in.string();
             held->objects.reserve(n);
             for (std::size_t i = 0; i < n; ++i) {
                 held->objects.push_back(value(depth + 1));
@@ -321,13 +215,13 @@ AmfValue AmfReader::vector(std::uint8_t marker, int depth) {
 }
 
 AmfValue AmfReader::dictionary(int depth) {
-    std::uint32_t header = u29();
+    std::uint32_t header = _in.u29();
     if ((header & INLINE_FLAG) == 0) {
         return objectReference(header);
     }
-    std::size_t n = count(header, 2);
+    std::size_t n = _in.count(header, 2);
     auto held = std::make_shared<AmfDictionary>();
-    held->weakKeys = byte() != 0;
+    held->weakKeys = _in.byte() != 0;
     _objects.emplace_back(held);
     for (std::size_t i = 0; i < n; ++i) {
         AmfValue key = value(depth + 1);

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
+
 #include "engine/core/Error.h"
 
 namespace engine {
@@ -16,20 +18,6 @@ bool powerOfTwo(int n) {
 bool canMipmap(int width, int height) {
     // ES 2.0 mipmaps only power-of-two sizes unless the driver says otherwise.
     return (powerOfTwo(width) && powerOfTwo(height)) || epoxy_has_gl_extension("GL_OES_texture_npot");
-}
-
-Bitmap premultipliedCopy(const Bitmap& bitmap) {
-    Bitmap out = bitmap;
-    if (!bitmap.premultiplied) {
-        for (std::size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
-            const unsigned a = out.pixels[i + 3];
-            for (int c = 0; c < 3; ++c) {
-                out.pixels[i + c] = static_cast<std::uint8_t>((out.pixels[i + c] * a + 127) / 255);
-            }
-        }
-        out.premultiplied = true;
-    }
-    return out;
 }
 
 }  // namespace
@@ -100,7 +88,13 @@ void GlTexture::upload(const Bitmap& bitmap) {
     if (bitmap.empty() || bitmap.pixels.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) {
         throw Error("a texture needs a picture with pixels");
     }
-    const Bitmap premultiplied = premultipliedCopy(bitmap);
+    // A picture that is premultiplied already goes up as it is; another is copied once to be multiplied.
+    std::optional<Bitmap> copy;
+    if (!bitmap.premultiplied) {
+        copy = bitmap;
+        copy->premultiply();
+    }
+    const Bitmap& premultiplied = copy ? *copy : bitmap;
     _width = bitmap.width;
     _height = bitmap.height;
     create();

@@ -17,6 +17,8 @@ struct AtlasPicture {
     /// Exactly one of them is set.
     std::optional<engine::Bitmap> bitmap;
     std::optional<engine::CompressedImage> compressed;
+    /// The file it was read from, and read again from after a lost context.
+    std::string path;
 };
 
 /// The description's extension; any other file is a picture.
@@ -27,7 +29,11 @@ inline constexpr const char* DESCRIPTION_EXTENSION = ".xml";
 /// caller asks on the main thread (`engine::GlTexture::supportsBc3`).
 engine::Decode atlasFileDecoder(bool gpuTakesBc3);
 
-/// Puts a decoded picture on the GPU; it builds itself again after a lost context.
+/// Reads and decodes one picture file. Throws engine::Error naming the file.
+std::shared_ptr<AtlasPicture> readPicture(const std::string& path, bool gpuTakesBc3);
+
+/// Puts a decoded picture on the GPU and lets go of its pixels: after a lost context the texture reads its file
+/// again, so that no copy of any atlas stays in memory beside the GPU's.
 std::shared_ptr<engine::GlTexture> uploadPicture(AtlasPicture& picture);
 
 /// The file name without its folder and its last extension: the name an atlas is known by.

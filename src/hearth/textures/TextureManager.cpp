@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/render/GlTexture.h"
 #include "hearth/textures/AtlasDescription.h"
 #include "hearth/textures/AtlasFiles.h"
@@ -96,6 +97,9 @@ void TextureManager::purge() {
     _queue.clear();
     dispose();
     _atlases.clear();
+    // What the last scene drew from is free now; handing it back before the next scene decodes on the loader's
+    // threads keeps the two scenes' pictures from counting at once.
+    engine::returnFreedMemory();
 }
 
 void TextureManager::dispose() {
