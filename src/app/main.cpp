@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/BuildSettings.h"
 #include "app/GameApp.h"
+#include "engine/core/Memory.h"
 #include "engine/host/Fatal.h"
 #include "engine/host/SdlHost.h"
 
@@ -13,6 +14,7 @@ constexpr int STAGE_HEIGHT = 720;
 }  // namespace
 
 int main() {
+    engine::tuneAllocator();
     engine::Host::Options options;
     options.window.title = "Riffwarden";
     options.window.width = STAGE_WIDTH;

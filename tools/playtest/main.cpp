@@ -30,6 +30,7 @@
 #include "app/Main.h"
 #include "engine/audio/SoundMaster.h"
 #include "engine/core/Error.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "engine/host/Fatal.h"
@@ -183,6 +184,7 @@ int runScript(const playtest::Options& options, playtest::Driver& driver) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::tuneAllocator();  // as the game does, so that its memory is the game's
     try {
         return play(playtest::parseOptions(argc, argv));
     } catch (const playtest::Failure& failure) {
