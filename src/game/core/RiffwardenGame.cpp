@@ -25,7 +25,6 @@
 #include "game/model/GameModel.h"
 #include "game/model/UnitProps.h"
 #include "game/model/WaveStats.h"
-#include "game/modes/WaveManager.h"
 #include "game/town/Fountain.h"
 #include "game/town/Ground.h"
 #include "game/town/TownBuildings.h"
@@ -128,9 +127,6 @@ void RiffwardenGame::start() {
     // The model's rules (the insane speed, the second day, the scores at the end) read the mode of this match.
     GameModel::match.mode = Game::mode;
     GameModel::reset();
-    // The town opens in the light of the start wave's time of day, so the tint shows it from the first frame
-    // instead of fading over from the hour the last match ended in.
-    GameModel::updateTimeOfDay(WaveManager::chosenStartWave());
     Game::moveSpeed = GameModel::globalSpeed;
     fixWorldScale();
     Game::fastFactor = GameModel::desktopSpeedBoost * (GameModel::isGameInsane() ? INSANE_SPEED_FACTOR : 1);

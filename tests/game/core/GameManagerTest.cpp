@@ -289,8 +289,8 @@ TEST_F(SecondDayTest, ItsLastWaveIsFollowedByTheWinAndNoStormOrBossTune) {
 
 namespace game::test {
 
-/// A campaign match opened from the level select at a later wave: the light of its time of day from the first
-/// frame, and a boss's storm once the wave comes in.
+/// A campaign match opened from the level select at a later wave: the light of its time of day once the wash of
+/// the hour before has faded over, and a boss's storm once the wave comes in.
 struct OpeningWave {
     int index;
     const std::string& time;
@@ -303,19 +303,20 @@ protected:
     int firstWave() const override { return GetParam().index; }
 };
 
-TEST_P(OpeningWaveTest, ShowsItsLightAtOnceAndABossesStormWhenItsWaveComes) {
+TEST_P(OpeningWaveTest, ShowsItsLightAndABossesStormWhenItsWaveComes) {
     const OpeningWave& opening = GetParam();
     const SunOverlay& sun = *match->hud->sunOverlay;
     EXPECT_EQ(sun.currentTime(), opening.time);
+    run(SunOverlay::FADE_TIME + 100);
     if (opening.tint > 0) {
         ASSERT_NE(sun.image(), nullptr);
-        EXPECT_DOUBLE_EQ(sun.image()->alpha(), opening.tint) << "shown whole, not faded over from another hour";
+        EXPECT_DOUBLE_EQ(sun.image()->alpha(), opening.tint);
     } else {
         EXPECT_EQ(sun.image(), nullptr);
     }
-    EXPECT_EQ(sun.numChildren(), sun.image() != nullptr ? 1 : 0) << "no wash of another hour fading out";
+    EXPECT_EQ(sun.numChildren(), sun.image() != nullptr ? 1 : 0) << "the wash of the hour before has faded out";
 
-    run(WaveManager::FIRST_WAVE_DELAY + 100);
+    run(WaveManager::FIRST_WAVE_DELAY);
     ASSERT_EQ(WaveManager::currentWaveIndex(), opening.index);
     EXPECT_EQ(match->effects->lightningEnabled(), opening.boss);
     EXPECT_EQ(match->effects->upperTint()->parent() != nullptr, opening.boss);
