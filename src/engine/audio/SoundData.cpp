@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -57,17 +58,11 @@ void initLibrary() {
 }
 
 std::vector<char> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw FileError(path, "cannot be opened");
     }
-    // Read at its exact size: a long sound keeps this block as long as it is loaded.
-    std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        throw FileError(path, "cannot be read");
-    }
-    return bytes;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ Ms SoundData::duration() const {
     return _rate > 0 ? Ms{1000.0 * static_cast<double>(_frames) / _rate} : Ms{0};
 }
 
-SoundData::Decoded SoundData::decode(const std::string& path, Ms streamedFrom) {
+SoundData::Decoded SoundData::decode(const std::string& path) {
     initLibrary();
     MemoryFile file{readFile(path)};
     int error = MPG123_OK;
@@ -94,7 +89,6 @@ SoundData::Decoded SoundData::decode(const std::string& path, Ms streamedFrom) {
         throw FileError(path, "is not an MP3 file");
     }
     Decoded decoded;
-    bool counting = false;  // a long file is decoded only to learn its exact length
     // The gapless header gives the exact length, so the samples take one block of their own size: grown as they
     // come, the block of a long tune would be up to twice as large and copied on every growth.
     long rate = 0;
@@ -102,9 +96,7 @@ SoundData::Decoded SoundData::decode(const std::string& path, Ms streamedFrom) {
     int encoding = 0;
     if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) == MPG123_OK) {
         const off_t frames = mpg123_length(handle.get());
-        counting = rate > 0 && frames > 0 &&
-                   1000.0 * static_cast<double>(frames) / static_cast<double>(rate) >= streamedFrom.count();
-        if (!counting && frames > 0 && channels > 0 && frames <= MAX_RESERVED_FRAMES) {
+        if (frames > 0 && channels > 0 && frames <= MAX_RESERVED_FRAMES) {
             decoded.samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
         }
     }
@@ -124,11 +116,7 @@ SoundData::Decoded SoundData::decode(const std::string& path, Ms streamedFrom) {
             decoded.channels = channels;
         }
         const auto* samples = reinterpret_cast<const std::int16_t*>(chunk.data());
-        if (counting) {
-            decoded.frames += static_cast<std::int64_t>(done / sizeof(std::int16_t));
-        } else {
-            decoded.samples.insert(decoded.samples.end(), samples, samples + done / sizeof(std::int16_t));
-        }
+        decoded.samples.insert(decoded.samples.end(), samples, samples + done / sizeof(std::int16_t));
         if (result == MPG123_DONE) {
             break;
         }
@@ -139,22 +127,14 @@ SoundData::Decoded SoundData::decode(const std::string& path, Ms streamedFrom) {
     if (decoded.rate <= 0 || decoded.channels < 1 || decoded.channels > 2) {
         throw FileError(path, "has no sound in it");
     }
-    if (counting) {
-        decoded.frames /= decoded.channels;
-        handle.reset();
-        decoded.compressed = std::make_shared<const std::vector<char>>(std::move(file.bytes));
-    } else {
-        decoded.frames = static_cast<std::int64_t>(decoded.samples.size()) / decoded.channels;
-    }
     return decoded;
 }
 
 void SoundData::settle(Decoded decoded) {
     _rate = decoded.rate;
     _channels = decoded.channels;
-    _frames = decoded.frames;
+    _frames = static_cast<std::int64_t>(decoded.samples.size()) / decoded.channels;
     _samples = std::move(decoded.samples);
-    _compressed = std::move(decoded.compressed);
     _state = State::Ready;
 }
 
@@ -162,7 +142,6 @@ void SoundData::fail() {
     _rate = 0;
     _frames = 0;
     _samples = {};
-    _compressed.reset();
     _state = State::Failed;
 }
 
