@@ -359,10 +359,6 @@ SplashLogo* Bootstrapper::splash() {
     return state().splash.get();
 }
 
-engine::DisplayObject* Bootstrapper::statsDisplay() {
-    return state().stats.get();
-}
-
 void Bootstrapper::clear() {
     if (state().owner) {
         state().owner->destroy();

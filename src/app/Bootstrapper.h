@@ -61,8 +61,6 @@ public:
     /// The profile it runs with; empty before.
     static const std::string& profile();
     static SplashLogo* splash();
-    /// The developer build's display figures at the bottom left; null without them.
-    static engine::DisplayObject* statsDisplay();
 
     /// Forgets the boot, for a new one in the same process.
     static void clear();

@@ -19,7 +19,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/ModelFixture.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "hearth/locale/Strings.h"
 #include "hearth/text/GpuText.h"
 #include "hearth/textures/Textures.h"
@@ -38,11 +38,7 @@ protected:
         if (!std::filesystem::exists(app / "assets")) {
             GTEST_SKIP() << "the content is not baked";
         }
-        engine::SystemInfo system;
-        system.os = "Linux";
-        system.dpi = 96;
-        hearth::RuntimeUtils::init(system, "screens", "1.0");
-        hearth::DeviceUtils::init(system, WIDTH, HEIGHT, std::string(hearth::DeviceUtils::DESKTOP));
+        hearth::test::useDevice({.width = WIDTH, .height = HEIGHT, .appId = "screens"});
         bool ready = false;
         hearth::Textures::initComplete().addOnce(owner.get(), [&ready] { ready = true; });
         hearth::Textures::init({.loader = &loader, .folder = app, .loadClips = false});

@@ -422,7 +422,7 @@ private:
     /// A shared motion's piece as this clip's piece; empty when the clip drops it.
     std::string mapped(const Line& line, const std::string& file, const std::string& piece) const {
         auto role = roles.find(piece);
-        const std::string target = role == roles.end() ? piece : role->second;
+        std::string target = role == roles.end() ? piece : role->second;
         if (target == "-") {
             return "";
         }

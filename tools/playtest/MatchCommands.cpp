@@ -13,6 +13,9 @@
 #include "game/core/Weapon.h"
 #include "game/debug/Debugger.h"
 #include "game/dialogs/PauseDialog.h"
+#include "game/effects/EffectsManager.h"
+#include "game/hud/GameHud.h"
+#include "game/hud/SunOverlay.h"
 #include "game/hud/TutorialView.h"
 #include "game/model/GameMode.h"
 #include "game/model/GameModel.h"
@@ -219,6 +222,29 @@ void addMatchCommands(Driver& driver, app::Main& main) {
     });
     registry.addField("wave", [] {
         return ofMatch([](const game::RiffwardenGame&) { return game::WaveManager::currentWaveIndex(); });
+    });
+    // The light over the town: the time of day the HUD's tint shows, and the alpha its wash has now (0 for none).
+    registry.addField("tintTime", [] {
+        return ofMatch([](const game::RiffwardenGame& match) -> nlohmann::json {
+            return match.hud && match.hud->sunOverlay ? nlohmann::json(match.hud->sunOverlay->currentTime()) : nullptr;
+        });
+    });
+    registry.addField("tint", [] {
+        return ofMatch([](const game::RiffwardenGame& match) {
+            const game::SunOverlay* sun = match.hud ? match.hud->sunOverlay.get() : nullptr;
+            return sun != nullptr && sun->image() != nullptr ? sun->image()->alpha() : 0.0;
+        });
+    });
+    // A boss wave's storm: whether its lightning strikes, and the alpha of its dark tint now.
+    registry.addField("lightning", [] {
+        return ofMatch(
+            [](const game::RiffwardenGame& match) { return match.effects && match.effects->lightningEnabled(); });
+    });
+    registry.addField("stormTint", [] {
+        return ofMatch([](const game::RiffwardenGame& match) {
+            const auto* tint = match.effects ? match.effects->upperTint().get() : nullptr;
+            return tint != nullptr && tint->parent() != nullptr ? tint->alpha() : 0.0;
+        });
     });
     // Developer's shortcuts: the hero falls at once; the wave's enemies fall and none are left to come.
     registry.addCommand("wave", [](const Args& args) {

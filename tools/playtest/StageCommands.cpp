@@ -90,7 +90,7 @@ bool isEngineButton(const engine::DisplayObject& object) {
     return dynamic_cast<const engine::ButtonBase*>(&object) != nullptr;
 }
 
-void addStageCommands(Driver& driver, engine::StageApp& app, IsControl isControl) {
+void addStageCommands(Driver& driver, engine::StageApp& app, const IsControl& isControl) {
     Registry& registry = driver.registry();
     // Declines two words, which the driver's own `click X Y` takes.
     registry.addCommand("click", [&registry, &app](const Args& args) {

@@ -18,6 +18,6 @@ class Driver;
 using IsControl = std::function<bool(const engine::DisplayObject&)>;
 bool isEngineButton(const engine::DisplayObject& object);
 
-void addStageCommands(Driver& driver, engine::StageApp& app, IsControl isControl = isEngineButton);
+void addStageCommands(Driver& driver, engine::StageApp& app, const IsControl& isControl = isEngineButton);
 
 }  // namespace playtest

@@ -43,9 +43,4 @@ void addLogTap(LogSink tap) {
     sinks().taps.push_back(std::move(tap));
 }
 
-void addLogSink(LogSink sink) {
-    sinks().installed = true;
-    sinks().all.push_back(std::move(sink));
-}
-
 }  // namespace engine

@@ -20,7 +20,6 @@ void log(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Replaces the sinks; an empty sink silences the trace.
 void setLogSink(LogSink sink);
-void addLogSink(LogSink sink);
 /// Sees every line after the trace has it, whatever the sinks.
 void addLogTap(LogSink tap);
 

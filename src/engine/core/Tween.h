@@ -90,7 +90,7 @@ private:
         bool ended = false;
     };
 
-    TweenId add(Running running);
+    TweenId add(Running tween);
     void start(Running& tween);
     void apply(Running& tween, double progress);
     Running* find(TweenId id);

@@ -123,6 +123,7 @@ void GameManager::start() {
     }
 
     if (Game::mode == GameMode::NORMAL) {
+        WaveManager::waveStarted.add(this, &GameManager::onWaveStarted);
         WaveManager::waveComplete.add(this, &GameManager::onWaveCompleted);
         // A slot's first campaign match walks the player through the tutorial, which starts the waves at its end.
         if (!GameModel::isTutorialComplete() && !GameModel::isSaveInsane()) {
@@ -384,15 +385,24 @@ void GameManager::onWaveCompleteClosed() {
     startNextWave();
 }
 
-void GameManager::startNextWave() {
-    WaveManager::startNextWave();
-    // Past the second day's last wave only the win is to come: no storm and no boss tune for a boss long felled.
-    if (WaveManager::allComplete()) {
-        return;
-    }
+void GameManager::onWaveStarted(int) {
+    // Every boss is fought in a storm, the one a match opens on as much as one reached by playing.
     if (WaveManager::onBossWave() && _game->effects) {
         _game->effects->setNightMode(true);
         _game->effects->setLightningEnabled(true);
+    }
+    // The match screen has started the day's tune under the first wave; a boss brings its own.
+    if (!_wavesBegun && WaveManager::onBossWave()) {
+        Sounds::playMusic(Sounds::MUSIC_BOSS);
+    }
+    _wavesBegun = true;
+}
+
+void GameManager::startNextWave() {
+    WaveManager::startNextWave();
+    // Past the second day's last wave only the win is to come: no boss tune for a boss long felled.
+    if (WaveManager::allComplete()) {
+        return;
     }
     rescueGuest();
     startWaveSounds();

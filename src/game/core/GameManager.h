@@ -80,6 +80,7 @@ public:
     engine::Signal<> showOgreShareScreen;
 
 private:
+    void onWaveStarted(int index);
     void onWaveCompleted(int index);
     void winGame();
     void onWaveCompleteClosed();
@@ -104,6 +105,7 @@ private:
     std::shared_ptr<GameHud> _hud;
     std::shared_ptr<Camera> _camera;
     std::shared_ptr<engine::SoundInstance> _prevMusic;
+    bool _wavesBegun = false;
 };
 
 }  // namespace game

@@ -47,7 +47,8 @@ public:
     virtual void splash(const std::shared_ptr<EntityList>& targets, const std::shared_ptr<Body>& body);
     /// The nearest living target within `maxDistance` px (negative: 10000; 0 finds nothing), measured from the
     /// owner's centre x and top to the target's; also kept in `closestTarget` with the aim angle to it.
-    virtual std::shared_ptr<Entity> targetClosest(const std::shared_ptr<EntityList>& targets, double maxDistance = 0);
+    virtual std::shared_ptr<Entity> targetClosest(const std::shared_ptr<EntityList>& candidates,
+                                                  double maxDistance = 0);
     /// The living, visible (unless `targetOffscreen`) targets that a hit area reaches, once per area that reaches
     /// them; none when nothing does. An area's offset counts from the owner's centre. The list is the weapon's
     /// own, valid until the next call; `justOne` is for weapons that want the first only.

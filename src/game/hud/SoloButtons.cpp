@@ -166,7 +166,7 @@ void SoloButtons::init() {
         addButton(card, GameModel::getSummonCost(party[i]->followerType));
         _unitButtons.push_back(card);
     }
-    unit1 = _unitButtons.size() > 0 ? _unitButtons[0] : nullptr;
+    unit1 = !_unitButtons.empty() ? _unitButtons[0] : nullptr;
     unit2 = _unitButtons.size() > 1 ? _unitButtons[1] : nullptr;
     unit3 = _unitButtons.size() > 2 ? _unitButtons[2] : nullptr;
     unit4 = _unitButtons.size() > 3 ? _unitButtons[3] : nullptr;

@@ -482,10 +482,6 @@ void TutorialView::removeArrows() {
     _arrowLayer->removeChildren();
 }
 
-std::size_t TutorialView::arrowCount() const {
-    return static_cast<std::size_t>(_arrowLayer->numChildren());
-}
-
 void TutorialView::destroy() {
     if (_isDestroyed) {
         return;

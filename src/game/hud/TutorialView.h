@@ -67,7 +67,6 @@ public:
     const std::string& suffix() const { return _suffix; }
     const std::string& currentText() const { return _currentText; }
     const std::shared_ptr<hearth::StrokedButton>& okButton() const { return _okButton; }
-    std::size_t arrowCount() const;
 
 private:
     /// The solo panel's bottom bar where it rests, in the view; empty without one.

@@ -1,7 +1,6 @@
 #include "game/model/DataFiles.h"
 
 #include "engine/core/Error.h"
-#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Xml.h"
 #include "hearth/data/XMLCache.h"
@@ -9,9 +8,9 @@
 namespace game {
 
 std::shared_ptr<pugi::xml_document> DataFiles::getXml(const std::string& name) {
-    const std::filesystem::path file = folder() / (name + ".xml");
-    if (engine::fileExists(file)) {
-        return std::make_shared<pugi::xml_document>(engine::readXmlFile(file));
+    const std::filesystem::path file = hearth::XMLCache::looseFile(folder(), name);
+    if (std::optional<std::string> text = hearth::XMLCache::readLooseFile(folder(), name)) {
+        return std::make_shared<pugi::xml_document>(engine::parseXml(*text, file.string()));
     }
     if (_cache) {
         if (std::optional<std::string> text = _cache(name)) {

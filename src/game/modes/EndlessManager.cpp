@@ -151,7 +151,8 @@ void EndlessManager::start() {
         _game->addEntity(ghost, Ground::layer3 ? Ground::layer3.get() : nullptr);
     }
 
-    HighScores::friendsScoresLoaded.add(scope(), [](std::vector<HighscoreData> data) { onFriendsScoresLoaded(data); });
+    HighScores::friendsScoresLoaded.add(scope(),
+                                        [](const std::vector<HighscoreData>& data) { onFriendsScoresLoaded(data); });
     HighScores::loadFriendsScores(HighScores::ENDLESS_SCORES);
 
     chunkSpawner = std::make_shared<EndlessChunkSpawner>(_game);

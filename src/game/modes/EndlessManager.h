@@ -71,7 +71,7 @@ public:
     static void destroy();
 
     /// Five digits at least, with leading zeros, then the unit: "00042m".
-    static std::string formatDistance(double distance);
+    static std::string formatDistance(double value);
     /// The hero's fall in this run: "dead4" into a pit, "dead5" caught by the horde, else "dead2".
     static std::string getDeathAnimation();
 

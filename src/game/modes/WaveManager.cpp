@@ -43,7 +43,7 @@ void WaveManager::init() {
     day2Mode = GameModel::match.mode == GameMode::NORMAL &&
                (GameModel::selectedWave >= DAY2_FIRST_WAVE || GameModel::startWave >= DAY2_FIRST_WAVE);
     _nextPacedTime = 0;
-    _startWaveIndex = GameModel::startWave > 0 ? GameModel::startWave : GameModel::selectedWave;
+    _startWaveIndex = chosenStartWave();
     GameModel::updateTimeOfDay(_startWaveIndex);
     const std::string& name = day2Mode ? WaveFile::SECOND_DAY : WaveFile::FIRST_DAY;
     _waves = WaveFile::read(*DataFiles::getXml(name), name);
@@ -56,6 +56,10 @@ void WaveManager::init() {
     _released.clear();
     setIndex(_startWaveIndex - 1);
     _state = IDLE;
+}
+
+int WaveManager::chosenStartWave() {
+    return GameModel::startWave > 0 ? GameModel::startWave : GameModel::selectedWave;
 }
 
 void WaveManager::setIndex(int index) {
@@ -74,6 +78,7 @@ void WaveManager::start() {
 }
 
 void WaveManager::destroy() {
+    waveStarted.removeAll();
     waveComplete.removeAll();
     allWavesComplete.removeAll();
     if (_scope) {
@@ -158,6 +163,7 @@ void WaveManager::startNextWave(int forcedWave) {
         }
     }
     _nextPacedTime = Game::time;
+    waveStarted.dispatch(_currentWaveIndex);
 }
 
 void WaveManager::update() {

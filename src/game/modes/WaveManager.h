@@ -40,7 +40,7 @@ public:
     static void start();
     /// One frame: releases, and the test for a won wave.
     static void update();
-    /// Drops every listener of both signals, the timers and the queue; the wave list stays for the map.
+    /// Drops every listener of the signals, the timers and the queue; the wave list stays for the map.
     static void destroy();
 
     /// Starts the next wave; a `forcedWave` above 0 makes that index the next. Past the last wave the director
@@ -51,6 +51,8 @@ public:
 
     static int currentWaveIndex() { return _currentWaveIndex; }
     static int startWaveIndex() { return _startWaveIndex; }
+    /// The wave a match starts at: the tuning's start wave if it names one, else the level select's choice.
+    static int chosenStartWave();
     /// The wave last started is a boss wave.
     static bool onBossWave();
     static bool allComplete() { return _state == ALL_WAVES_COMPLETE; }
@@ -74,6 +76,8 @@ public:
     /// Members released in this wave and not yet found dead.
     static const std::vector<std::shared_ptr<BaseUnit>>& released() { return _released; }
 
+    /// The index of each wave as it starts, the match's first one included.
+    static inline engine::Signal<int> waveStarted;
     /// The won wave's index, 1000 ms (wall clock) after its last enemy and chest are gone.
     static inline engine::Signal<int> waveComplete;
     /// 1000 ms after the last wave of the list is won.

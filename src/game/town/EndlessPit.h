@@ -27,7 +27,7 @@ public:
     void releaseReferences() override;
 
     /// Puts a platform in the pit and the enemy on it.
-    void addEnemy(const std::shared_ptr<BaseUnit>& enemy);
+    void addEnemy(const std::shared_ptr<BaseUnit>& unit);
 
     std::string type;
     std::shared_ptr<engine::Image> pitImage;

@@ -28,9 +28,9 @@ void XMLCache::init(const std::filesystem::path& applicationFolder, XMLCacheOpti
 
 const pugi::xml_document* XMLCache::getXml(const std::string& name) {
     if (_options.looseFiles) {
-        const std::filesystem::path loose = _applicationFolder / "data" / (name + ".xml");
-        if (engine::fileExists(loose)) {
-            store(name, engine::readText(loose), loose.string());
+        const std::filesystem::path dataFolder = _applicationFolder / "data";
+        if (std::optional<std::string> text = readLooseFile(dataFolder, name)) {
+            store(name, std::move(*text), looseFile(dataFolder, name).string());
             rewrite();
         }
     }
@@ -44,6 +44,18 @@ const pugi::xml_document& XMLCache::requireXml(const std::string& name) {
         throw engine::FileError((_applicationFolder / CACHE_FILE).string(), "no data document \"" + name + "\"");
     }
     return *document;
+}
+
+std::filesystem::path XMLCache::looseFile(const std::filesystem::path& dataFolder, const std::string& name) {
+    return dataFolder / (name + ".xml");
+}
+
+std::optional<std::string> XMLCache::readLooseFile(const std::filesystem::path& dataFolder, const std::string& name) {
+    const std::filesystem::path file = looseFile(dataFolder, name);
+    if (!engine::fileExists(file)) {
+        return std::nullopt;
+    }
+    return engine::readText(file);
 }
 
 engine::Bytes XMLCache::encode(const std::map<std::string, std::string>& texts) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ public:
     static const pugi::xml_document* getXml(const std::string& name);
     /// The same, for a document the game cannot run without: its absence throws a FileError naming the cache.
     static const pugi::xml_document& requireXml(const std::string& name);
+
+    /// A document's loose file in a data folder: "game" is `<dataFolder>/game.xml`.
+    static std::filesystem::path looseFile(const std::filesystem::path& dataFolder, const std::string& name);
+    /// That file's text, or nothing when the folder holds none.
+    static std::optional<std::string> readLooseFile(const std::filesystem::path& dataFolder, const std::string& name);
 
     /// The cache file's bytes for these documents, by name; the baker and the rewrite share it.
     static engine::Bytes encode(const std::map<std::string, std::string>& texts);

@@ -116,11 +116,6 @@ void LocaleManager::parse(const std::string& locale, const std::string& bundleNa
     _bundles[locale][bundleName] = std::move(entries);
 }
 
-bool LocaleManager::hasBundle(const std::string& locale, const std::string& bundleName) const {
-    auto language = _bundles.find(locale);
-    return language != _bundles.end() && language->second.count(bundleName) != 0;
-}
-
 std::string LocaleManager::getString(const std::string& bundleName, const std::string& key,
                                      const std::vector<std::string>& parameters) const {
     for (const auto& locale : localeChain) {

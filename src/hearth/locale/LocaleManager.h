@@ -38,7 +38,6 @@ public:
 
     /// Fills a language's bundle from the text of its file; the last occurrence of a key wins.
     void parse(const std::string& locale, const std::string& bundleName, const std::string& text);
-    bool hasBundle(const std::string& locale, const std::string& bundleName) const;
 
 private:
     struct Entry {

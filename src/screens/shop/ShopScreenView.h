@@ -134,7 +134,7 @@ private:
     void fallAsleep();
 
     // The card pop-up.
-    void onCardSelected(ShopCard* card);
+    void onCardSelected(ShopCard* picked);
     void openCard(const std::shared_ptr<ShopCard>& card);
     void onCloseCardClicked() { closeCard(); }
     void onUnderlayTouched(engine::TouchEvent& event);

@@ -1,7 +1,5 @@
 #include "screens/story/BaseStorySlide.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/display/DisplayProperties.h"
 #include "hearth/textures/Textures.h"
@@ -108,12 +106,6 @@ void BaseStorySlide::killAll() {
 
 std::size_t BaseStorySlide::pendingTimeouts() const {
     return _timeouts.size();
-}
-
-std::size_t BaseStorySlide::runningTweens() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const RecordedTween& tween) {
-        return engine::tweens().isRunning(tween.id);
-    }));
 }
 
 std::shared_ptr<spriter::SpriterClip> BaseStorySlide::createAnimation() {

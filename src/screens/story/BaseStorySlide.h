@@ -82,7 +82,6 @@ public:
     engine::Signal<> completed;
 
     std::size_t pendingTimeouts() const;
-    std::size_t runningTweens() const;
 
 protected:
     /// Leaves by moving the layer by (dx, dy) over the leave time; the slide then removes itself.

@@ -1,5 +1,5 @@
 // The match director in a whole campaign match: what a summon costs and when its follower comes, which solo
-// buttons may be pressed, and what a cleared wave does.
+// buttons may be pressed, what a cleared wave does, and how a match opened at a later wave looks.
 #include <gtest/gtest.h>
 
 #include "game/core/Camera.h"
@@ -7,6 +7,8 @@
 #include "game/effects/EffectsManager.h"
 #include "game/hud/GameHud.h"
 #include "game/hud/SoloButtons.h"
+#include "game/hud/SunOverlay.h"
+#include "game/model/DayTimes.h"
 #include "game/model/FollowerTypes.h"
 #include "game/model/PowerSolo.h"
 #include "game/model/SaveFile.h"
@@ -282,5 +284,53 @@ TEST_F(SecondDayTest, ItsLastWaveIsFollowedByTheWinAndNoStormOrBossTune) {
     EXPECT_EQ(won, 1);
     EXPECT_FALSE(hero->isVictorious);
 }
+
+}  // namespace game::test
+
+namespace game::test {
+
+/// A campaign match opened from the level select at a later wave: the light of its time of day once the wash of
+/// the hour before has faded over, and a boss's storm once the wave comes in.
+struct OpeningWave {
+    int index;
+    const std::string& time;
+    double tint;  // the wash's alpha, 0 for none
+    bool boss;
+};
+
+class OpeningWaveTest : public RiffwardenMatchFixture, public testing::WithParamInterface<OpeningWave> {
+protected:
+    int firstWave() const override { return GetParam().index; }
+};
+
+TEST_P(OpeningWaveTest, ShowsItsLightAndABossesStormWhenItsWaveComes) {
+    const OpeningWave& opening = GetParam();
+    const SunOverlay& sun = *match->hud->sunOverlay;
+    EXPECT_EQ(sun.currentTime(), opening.time);
+    run(SunOverlay::FADE_TIME + 100);
+    if (opening.tint > 0) {
+        ASSERT_NE(sun.image(), nullptr);
+        EXPECT_DOUBLE_EQ(sun.image()->alpha(), opening.tint);
+    } else {
+        EXPECT_EQ(sun.image(), nullptr);
+    }
+    EXPECT_EQ(sun.numChildren(), sun.image() != nullptr ? 1 : 0) << "the wash of the hour before has faded out";
+
+    run(WaveManager::FIRST_WAVE_DELAY);
+    ASSERT_EQ(WaveManager::currentWaveIndex(), opening.index);
+    EXPECT_EQ(match->effects->lightningEnabled(), opening.boss);
+    EXPECT_EQ(match->effects->upperTint()->parent() != nullptr, opening.boss);
+    if (opening.boss) {
+        run(EffectsManager::NIGHT_DELAY + EffectsManager::NIGHT_FADE + 100);
+        EXPECT_DOUBLE_EQ(match->effects->upperTint()->alpha(), EffectsManager::UPPER_NIGHT_ALPHA);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheLevelSelect, OpeningWaveTest,
+    testing::Values(OpeningWave{0, DayTimes::MORNING, 0.08, false}, OpeningWave{4, DayTimes::MORNING, 0.08, true},
+                    OpeningWave{9, DayTimes::NOON, 0, true}, OpeningWave{14, DayTimes::EVENING, 0.08, true},
+                    OpeningWave{15, DayTimes::NIGHT, 0.13, false}, OpeningWave{19, DayTimes::NIGHT, 0.13, true}),
+    [](const testing::TestParamInfo<OpeningWave>& info) { return "Wave" + std::to_string(info.param.index); });
 
 }  // namespace game::test

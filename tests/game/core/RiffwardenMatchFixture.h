@@ -30,7 +30,7 @@
 #include "game/units/hero/PlayerSpawnState.h"
 #include "hearth/Delay.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "hearth/locale/Strings.h"
 #include "hearth/text/GpuText.h"
 #include "hearth/textures/Textures.h"
@@ -50,11 +50,7 @@ protected:
         if (!std::filesystem::exists(app / "assets")) {
             GTEST_SKIP() << "the content is not baked";
         }
-        engine::SystemInfo system;
-        system.os = "Linux";
-        system.dpi = 96;
-        hearth::RuntimeUtils::init(system, "game", "1.0");
-        hearth::DeviceUtils::init(system, WIDTH, HEIGHT, std::string(hearth::DeviceUtils::DESKTOP));
+        hearth::test::useDevice({.width = WIDTH, .height = HEIGHT});
 
         bool texturesReady = false;
         hearth::Textures::initComplete().addOnce(owner.get(), [&texturesReady] { texturesReady = true; });

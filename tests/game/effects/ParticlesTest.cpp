@@ -9,12 +9,11 @@
 
 #include "engine/core/Error.h"
 #include "engine/display/Sprite.h"
-#include "engine/host/SystemInfo.h"
 #include "engine/host/TestHost.h"
 #include "engine/io/Files.h"
 #include "engine/io/Png.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "hearth/textures/Textures.h"
 
 namespace game {
@@ -52,11 +51,7 @@ protected:
     }
 
     static void device(int width, const char* name) {
-        engine::SystemInfo system;
-        system.os = "Linux";
-        system.dpi = 160;
-        hearth::RuntimeUtils::init(system, "game", "1.0");
-        hearth::DeviceUtils::init(system, width, width * 9 / 16, std::string(name));
+        hearth::test::useDevice({.width = width, .height = width * 9 / 16, .device = name, .dpi = 160});
     }
 
     std::filesystem::path path(const std::string& file) const { return _folder / file.substr(1); }

@@ -21,7 +21,7 @@
 #include "game/hud/SoloButtons.h"
 #include "game/model/ModelFixture.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/input/ActionBinder.h"
 #include "hearth/locale/Strings.h"
@@ -87,11 +87,7 @@ protected:
 
     /// A desktop whose stage has that size.
     void screen(int width, int height) {
-        engine::SystemInfo system;
-        system.os = "Linux";
-        system.dpi = 96;
-        hearth::RuntimeUtils::init(system, "game", "1.0");
-        hearth::DeviceUtils::init(system, width, height, std::string(hearth::DeviceUtils::DESKTOP));
+        hearth::test::useDevice({.width = width, .height = height});
         Game::width = width;
         Game::height = height;
     }

@@ -10,7 +10,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
-#include "engine/host/SystemInfo.h"
 #include "engine/host/TestHost.h"
 #include "engine/io/Loader.h"
 #include "game/core/Entity.h"
@@ -18,7 +17,7 @@
 #include "game/effects/Particles.h"
 #include "hearth/Delay.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "hearth/device/WindowSize.h"
 #include "hearth/textures/Textures.h"
 
@@ -30,11 +29,7 @@ protected:
     static constexpr int STAGE_HEIGHT = 720;
 
     void SetUp() override {
-        engine::SystemInfo system;
-        system.os = "Linux";
-        system.dpi = 160;
-        hearth::RuntimeUtils::init(system, "game", "1.0");
-        hearth::DeviceUtils::init(system, STAGE_WIDTH, STAGE_HEIGHT, std::string(hearth::DeviceUtils::DESKTOP));
+        hearth::test::useDevice({.width = STAGE_WIDTH, .height = STAGE_HEIGHT, .dpi = 160});
         engine::random().reseed(5);
 
         hearth::Textures::init({.loader = &loader,

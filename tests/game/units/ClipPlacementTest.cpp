@@ -1,6 +1,6 @@
 // Every unit's picture stands in its body: whichever way it faces, the clip's first pose is centred over the body's
-// box and its feet rest near the box's bottom, and its shadow lies under the box's middle, so hits, shadows and
-// health bars line up with what the player sees.
+// box and its feet rest near the box's bottom, its shadow lies under the box's middle and a foe's health bar rests
+// on its head, so hits, shadows and health bars line up with what the player sees.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include "engine/io/Files.h"
 #include "game/core/Body.h"
 #include "game/core/Game.h"
+#include "game/hud/HealthBar.h"
+#include "game/model/UnitTypes.h"
 #include "game/units/BaseUnitView.h"
 #include "game/units/FoesFixture.h"
 #include "game/units/bosses/FireGolem.h"
@@ -59,6 +61,9 @@ namespace {
 constexpr double CENTRE_SLACK = 0.3;
 // Of the body's height: how far the feet may sit from the body's bottom.
 constexpr double FEET_SLACK = 0.25;
+// Of a unit: how far a foe's health bar may float above its drawn head, or reach down over it.
+constexpr double BAR_FLOAT = 0.25;
+constexpr double BAR_SINK = 0.2;
 // Of the world scale: how far the cast sheet's size of a clip may stray from its view's.
 constexpr double SCALE_SLACK = 0.001;
 
@@ -159,6 +164,18 @@ protected:
                                          << engine::toInt((offCentre[0] - offCentre[1]) / 2 / perArt) << " "
                                          << engine::toInt(offFeet / perArt);
     }
+
+    /// A foe's health bar rests on its drawn head, as high above it as any other foe's, whatever room its box
+    /// leaves above the art.
+    void expectBarOnHead(BaseUnit& unit, const std::string& name) {
+        const BaseUnitView& view = *unit.unitView;
+        ASSERT_TRUE(view.healthBar && view.healthBar->parent() != nullptr) << name;
+        const engine::DisplayObject* space = view.sprite->parent();
+        const double head = drawnBounds(*view.spriter, space).top();
+        const double above = head - view.healthBar->getBounds(space).bottom();
+        EXPECT_LE(above, BAR_FLOAT * Game::unitSize()) << name << ": the health bar floats above the head";
+        EXPECT_GE(above, -BAR_SINK * Game::unitSize()) << name << ": the health bar sinks into the head";
+    }
 };
 
 TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
@@ -219,6 +236,9 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
             game->addEntity(hero);
         }
         expectStandsInBody(*unit, c.name, c.turns, c.shadowUnder, c.builtAt);
+        if (unit->type == UnitTypes::ENEMY && !unit->isBoss) {
+            expectBarOnHead(*unit, c.name);
+        }
         unit->destroy();
     }
 }

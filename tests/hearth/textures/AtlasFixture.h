@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/host/SystemInfo.h"
 #include "engine/host/TestHost.h"
 #include "engine/io/Files.h"
 #include "engine/io/JpegXr.h"
@@ -18,7 +17,7 @@
 #include "engine/io/Loader.h"
 #include "engine/io/Png.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 
 namespace hearth::test {
 
@@ -75,11 +74,11 @@ protected:
 
     /// A desktop, or a phone with `device`, whose stage is `width` wide.
     static void device(int width, const char* name = DeviceUtils::DESKTOP) {
-        engine::SystemInfo system;
-        system.os = name == DeviceUtils::DESKTOP ? "Linux" : "Android";
-        system.dpi = 160;
-        RuntimeUtils::init(system, "game", "1.0");
-        DeviceUtils::init(system, width, width * 9 / 16, std::string(name));
+        useDevice({.width = width,
+                   .height = width * 9 / 16,
+                   .device = name,
+                   .os = name == DeviceUtils::DESKTOP ? "Linux" : "Android",
+                   .dpi = 160});
     }
 
     /// Delivers every file, then runs a frame so that wall timers fire.

@@ -22,7 +22,7 @@
 #include "game/model/SaveData.h"
 #include "game/model/SaveGameData.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/input/ActionBinder.h"
 #include "hearth/locale/Strings.h"
@@ -75,13 +75,7 @@ protected:
     }
 
     /// A desktop of the fixture's size on that operating system.
-    void screen(const std::string& os) {
-        engine::SystemInfo system;
-        system.os = os;
-        system.dpi = 96;
-        hearth::RuntimeUtils::init(system, "game", "1.0");
-        hearth::DeviceUtils::init(system, WIDTH, HEIGHT, std::string(hearth::DeviceUtils::DESKTOP));
-    }
+    void screen(const std::string& os) { hearth::test::useDevice({.width = WIDTH, .height = HEIGHT, .os = os}); }
 
     void settle() {
         loader.finishAll();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "screens/title/CreditsClip.h"
 #include "screens/title/TitleFixture.h"
 
@@ -16,11 +16,7 @@ protected:
     static constexpr double HINT_ROOM = 60;
 
     void screen(const char* name, int width, int height) {
-        engine::SystemInfo system;
-        system.os = "Linux";
-        system.dpi = 96;
-        hearth::RuntimeUtils::init(system, "game", "1.0");
-        hearth::DeviceUtils::init(system, width, height, std::string(name));
+        hearth::test::useDevice({.width = width, .height = height, .device = name});
     }
 };
 

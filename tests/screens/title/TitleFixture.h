@@ -19,7 +19,7 @@
 #include "engine/io/Loader.h"
 #include "game/model/ModelFixture.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "hearth/focus/FocusManager.h"
 #include "hearth/input/ActionBinder.h"
 #include "hearth/locale/Strings.h"
@@ -70,13 +70,7 @@ protected:
         ModelFixture::TearDown();
     }
 
-    void device(const char* name) {
-        engine::SystemInfo system;
-        system.os = "Linux";
-        system.dpi = 96;
-        hearth::RuntimeUtils::init(system, "game", "1.0");
-        hearth::DeviceUtils::init(system, WIDTH, HEIGHT, std::string(name));
-    }
+    void device(const char* name) { hearth::test::useDevice({.width = WIDTH, .height = HEIGHT, .device = name}); }
 
     void settle() {
         loader.finishAll();

@@ -10,7 +10,8 @@ constexpr double BIG_BAR_SCALE = 0.8;
 constexpr double BAR_SCALE = 1;
 
 const UnitClipLayout& layoutOf(int level) {
-    static const UnitClipLayout small{"beholder", 1.5, 280, 300, 170, 130, 130, -60, 1.5, 0.1, "beholder_tail"};
+    // This eye is drawn small and scaled up: its art fills only the lower three quarters of its box.
+    static const UnitClipLayout small{"beholder", 1.5, 280, 300, 170, 130, 130, -60, 1.5, 0.1, "beholder_tail", 0.26};
     static const UnitClipLayout big{"beholder2", 1, 280, 300, 170, 130, 130, -60, 1.5, 0.1, "beholder_tail"};
     return level >= 2 ? big : small;
 }
@@ -39,7 +40,7 @@ void BeholderView::renderSpriter() {
 
 void BeholderView::positionHealthBar() {
     BaseUnitView::positionHealthBar();
-    UnitClipLayout::placeBar(*this);
+    UnitClipLayout::placeBar(*this, layoutOf(levelOf(*this)).barDrop);
 }
 
 }  // namespace game

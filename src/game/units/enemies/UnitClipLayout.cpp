@@ -28,13 +28,13 @@ void UnitClipLayout::apply(BaseUnitView& view) const {
         view.layer->addChildAt(view.shadow, 0);
     }
     view.setCustomScale(customScale);
-    placeBar(view);
+    placeBar(view, barDrop);
     place(view);
 }
 
-void UnitClipLayout::placeBar(BaseUnitView& view) {
+void UnitClipLayout::placeBar(BaseUnitView& view, double barDrop) {
     if (view.healthBar) {
-        view.healthBar->setY(BAR_Y * view.height());
+        view.healthBar->setY((BAR_Y + barDrop) * view.height());
     }
 }
 

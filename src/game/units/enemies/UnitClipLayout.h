@@ -24,12 +24,15 @@ struct UnitClipLayout {
     double shadowScale;
     double shadowX;
     const char* shadowPiece;
+    /// Of the view's height: how far below the box's top the head is drawn, for art that stands short of its box.
+    /// The health bar comes down with it.
+    double barDrop = 0;
 
     /// Builds the clip into the view: "idle" shown, pivot and y set, the shadow under its piece, the size, the
     /// scale, and the health bar above the head.
     void apply(BaseUnitView& view) const;
     /// The health bar above the head, wherever the base view put it.
-    static void placeBar(BaseUnitView& view);
+    static void placeBar(BaseUnitView& view, double barDrop = 0);
     /// The clip's x for the facing, and the shadow under the body.
     void place(BaseUnitView& view) const;
 };

@@ -17,8 +17,7 @@
 
 namespace game {
 
-VaroAttackState::VaroAttackState(BaseUnit* unit, StateClass nextState)
-    : UnitState(unit), nextState(std::move(nextState)) {}
+VaroAttackState::VaroAttackState(BaseUnit* unit, StateClass nextState) : UnitState(unit), nextState(nextState) {}
 
 void VaroAttackState::enter() {
     unit->faceAttackTarget();

@@ -24,7 +24,7 @@ namespace game {
 namespace {
 constexpr double SHOT_VOLUME = 0.3;
 constexpr double HIT_VOLUME = 0.5;
-constexpr double MUZZLE_HEIGHT = 0.1;  // of the body's height, from its top: the cannon's bore
+constexpr double MUZZLE_HEIGHT = 0.1;  // of the body's height, from its top: the bore when no clip shows it
 constexpr double ROCKET_AIM = 0.8;     // of the target's hit area's height, from its top: it lands at the feet
 constexpr int SHOT_STEPS = 2;          // target frames a shot starts ahead of the bore
 constexpr int ROCKET_STEPS = 1;
@@ -124,8 +124,10 @@ void Dreadback::fireBullet(const std::string& type) {
         return;
     }
     const bool rocket = type == ATTACK_ROCKET;
-    const int x = body->midX();
-    const int y = static_cast<int>(engine::toInt(body->y + MUZZLE_HEIGHT * body->height));
+    // Each shot leaves the cannon's mouth wherever the attack's pose holds it.
+    const std::optional<engine::Point> mouth = attackPoint();
+    const int x = mouth ? static_cast<int>(engine::toInt(body->x + mouth->x)) : body->midX();
+    const int y = static_cast<int>(engine::toInt(mouth ? body->y + mouth->y : body->y + MUZZLE_HEIGHT * body->height));
     const Body& area = *attackTarget->body->hitAreas.front();
     const double aimX = area.midX();
     const double aimY = rocket ? area.calculatedY() + ROCKET_AIM * area.height : area.midY();

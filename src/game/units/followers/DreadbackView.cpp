@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/display/Image.h"
 #include "game/core/Body.h"
 #include "game/core/Entity.h"
 #include "game/hud/HealthBar.h"
@@ -11,7 +12,8 @@ namespace game {
 
 namespace {
 constexpr const char* CLIP = "dreadback";
-constexpr int CHARACTER_WIDTH = 230;  // art px
+constexpr const char* FLASH = "dreadback_flash";  // its joint is the cannon's mouth
+constexpr int CHARACTER_WIDTH = 230;              // art px
 constexpr int CHARACTER_HEIGHT = 200;
 constexpr double CLIP_Y = -0.3;        // of the clip's height
 constexpr double CLIP_X_RIGHT = -0.3;  // of the width, facing right
@@ -60,7 +62,7 @@ void DreadbackView::render() {
     }
     const double size = std::abs(spriter->scaleX());
     spriter->setScaleX(faceRight() ? size : -size);
-    spriter->setX((faceRight() ? CLIP_X_RIGHT : CLIP_X_LEFT) * width());
+    spriter->setX(clipX());
 }
 
 void DreadbackView::lockCage(bool lock) {
@@ -71,6 +73,24 @@ void DreadbackView::lockCage(bool lock) {
     cageImage->setWidth(CAGE_WIDTH * spriter->width());
     cageImage->setHeight(CAGE_HEIGHT * spriter->height());
     cageImage->setPosition(CAGE_X * spriter->width(), spriter->y() + CAGE_Y * spriter->height());
+}
+
+std::optional<engine::Point> DreadbackView::attackPoint() const {
+    const engine::Image* flash = spriter ? spriter->getImage(FLASH) : nullptr;
+    if (flash == nullptr) {
+        return std::nullopt;
+    }
+    // In the clip's own space, then placed as `render` places the clip for his facing: the shot is asked for in
+    // the middle of the clip's update, before `render` has turned it his way.
+    const engine::Point mouth = flash->getTransformationMatrix(spriter.get()).apply({flash->pivotX(), flash->pivotY()});
+    const double size = std::abs(spriter->scaleX());
+    const double x = clipX() + (faceRight() ? size : -size) * mouth.x;
+    const double y = spriter->y() + spriter->scaleY() * mouth.y;
+    return engine::Point{x * scale(), y * scale()};
+}
+
+double DreadbackView::clipX() const {
+    return (faceRight() ? CLIP_X_RIGHT : CLIP_X_LEFT) * width();
 }
 
 }  // namespace game

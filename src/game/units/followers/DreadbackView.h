@@ -16,6 +16,12 @@ public:
     void render() override;
     /// The base cage, stretched over the whole clip while it is locked.
     void lockCage(bool lock) override;
+    /// The cannon's mouth, where its flash bursts, from the body's top left: it moves with every pose and facing.
+    std::optional<engine::Point> attackPoint() const override;
+
+private:
+    /// The clip's x for his facing.
+    double clipX() const;
 };
 
 }  // namespace game

@@ -21,7 +21,8 @@ constexpr double BULLET_SPEED = 4;
 constexpr double SHOT_VOLUME = 0.35;
 constexpr double HIT_VOLUME = 0.4;
 constexpr int AUTO_STEPS = 3;
-constexpr double IDLE_DRAG = 0.85;
+// Not IDLE_DRAG: inside the class that name is every unit's own.
+constexpr double TURRET_IDLE_DRAG = 0.85;
 constexpr double IDLE_SPEED_BASE = 0.9;  // plus up to IDLE_SPEED_SPREAD at random
 constexpr double IDLE_SPEED_SPREAD = 0.2;
 constexpr double IDLE_RANDOM_START = 450;  // clip ms
@@ -83,7 +84,7 @@ void EngineerTurret::onSpawnComplete() {
 
 void EngineerTurret::idle(bool random) {
     if (physics) {
-        physics->drag = IDLE_DRAG;
+        physics->drag = TURRET_IDLE_DRAG;
     }
     if (!unitView || !health) {
         return;

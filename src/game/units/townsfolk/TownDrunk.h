@@ -44,8 +44,8 @@ public:
     void addPukePuddle();
     /// The next lane of the round: 0, 1, 2, then 0 again.
     void chooseTargetLane();
-    /// The step toward (tx, ty), the aim of his top-left corner, at his own pace.
-    void moveTo(int tx, int ty);
+    /// The step toward (toX, toY), the aim of his top-left corner, at his own pace.
+    void moveTo(int toX, int toY);
 
     int tx = 0;
     int ty = 0;

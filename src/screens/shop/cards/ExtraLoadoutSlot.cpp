@@ -51,10 +51,6 @@ void ExtraLoadoutSlot::destroy() {
     engine::Sprite::destroy();
 }
 
-double ExtraLoadoutSlot::slotWidth() const {
-    return _bottom->width() * scaleX();
-}
-
 void ExtraLoadoutSlot::setSlotWidth(double width) {
     if (_bottom->width() > 0) {
         setScale(width / _bottom->width());

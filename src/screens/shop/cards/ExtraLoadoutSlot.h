@@ -25,8 +25,6 @@ public:
     void unlock(bool animate);
     /// Sizes the slot to a width, keeping its frame's proportions.
     void setSlotWidth(double width);
-    /// That of the bottom frame.
-    double slotWidth() const;
     bool isUnlocked() const { return _unlocked; }
     const std::shared_ptr<hearth::StrokedButton>& gem() const { return _gem; }
 

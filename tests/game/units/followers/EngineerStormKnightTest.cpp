@@ -220,6 +220,13 @@ TEST_F(EngineerStormKnightTest, ATurretsShellsAreItsLifeAndItsFallIsCountedAfter
     EXPECT_EQ(TownManager::turretCount, 0);
 }
 
+TEST_F(EngineerStormKnightTest, ARestingTurretHasADragOfItsOwn) {
+    auto turret = engine::make<EngineerTurret>(6);
+    game->addEntity(turret);
+    turret->idle();
+    EXPECT_DOUBLE_EQ(turret->physics->drag, 0.85);
+}
+
 TEST_F(EngineerStormKnightTest, AnyBlowWrecksATurret) {
     auto goblin = sturdyGoblin(1400, 500);
     auto turret = engine::make<EngineerTurret>(6);

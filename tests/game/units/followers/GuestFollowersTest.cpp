@@ -1,7 +1,8 @@
-// The two caged guests on the game's own art. Dreadback shoots only standing and only along his own line, goes
-// round burst, rocket and sniper shot, fires no shot of a burst once its target has gone, and his rocket bursts where
-// it was aimed; Squidsworth's swing hits everyone in reach and costs him dearly, he mends while hurt, and a fall in
-// mid-swing is final. Both may fall with their shots and calls still pending.
+// The two caged guests on the game's own art. Dreadback shoots only standing and only along his own line, from his
+// cannon's mouth whichever way he faces, goes round burst, rocket and sniper shot, fires no shot of a burst once its
+// target has gone, and his rocket bursts where it was aimed; Squidsworth's swing hits everyone in reach and costs him
+// dearly, he mends while hurt, and a fall in mid-swing is final. Both may fall with their shots and calls still
+// pending.
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,58 @@ TEST_F(GuestFollowersTest, DreadbackGoesRoundBurstRocketAndSniperShot) {
             EXPECT_NEAR(shot->physicalDamage, step.damage, 1e-9) << step.attack;
         }
         unit->idle();
+    }
+}
+
+TEST_F(GuestFollowersTest, EveryShotLeavesTheCannonsMouthWhicheverWayHeFaces) {
+    const double unitSize = Game::unitSize();
+    for (const double side : {1.0, -1.0}) {
+        auto unit = gunner(1, 1000, 400);
+        auto goblin = sturdyGoblin(0, 0);
+        levelWith(*unit, *goblin, 1000 + side * 2 * unitSize, 0);
+        unit->attackTarget = goblin;
+        struct Leaving {
+            engine::Point shot;
+            engine::Point mouth;
+            engine::Point heading;  // of length 1
+            std::string attack;
+        };
+        std::vector<Leaving> shots;
+        unit->weapon->bulletFired.add(unit.get(), [&shots, &unit](Bullet* shot) {
+            const std::optional<engine::Point> mouth = unit->attackPoint();
+            ASSERT_TRUE(mouth.has_value());
+            shots.push_back({{shot->body->midX() * 1.0, shot->body->midY() * 1.0},
+                             {unit->body->x + mouth->x, unit->body->y + mouth->y},
+                             {shot->physics->vx / std::hypot(shot->physics->vx, shot->physics->vy),
+                              shot->physics->vy / std::hypot(shot->physics->vx, shot->physics->vy)},
+                             unit->currentAttackType});
+        });
+        for (int attack = 0; attack < 3; ++attack) {
+            startAttack(*unit);
+            run(1200);
+            unit->idle();
+        }
+        ASSERT_EQ(shots.size(), 5U) << "a burst of three, a rocket and a sniper shot";
+        const Body& body = *unit->body;
+        for (const Leaving& leaving : shots) {
+            const std::string what = leaving.attack + (side > 0 ? " to the right" : " to the left");
+            // The mouth is out in front of him; the burst's is at his chest, well below his eyes, while the rocket
+            // leaves from his shoulder and the sniper sights along the bore.
+            EXPECT_GT(side * (leaving.mouth.x - body.midX()), 0.25 * body.width) << what;
+            if (leaving.attack == Dreadback::ATTACK_GUN) {
+                EXPECT_GT(leaving.mouth.y - body.y, 0.4 * body.height) << what;
+            }
+            // The shot starts there, a frame or two of flight on along its heading.
+            const double dx = leaving.shot.x - leaving.mouth.x;
+            const double dy = leaving.shot.y - leaving.mouth.y;
+            const double along = dx * leaving.heading.x + dy * leaving.heading.y;
+            const double across = dx * leaving.heading.y - dy * leaving.heading.x;
+            EXPECT_NEAR(across, 0, 0.1 * unitSize) << what;
+            EXPECT_GT(along, -0.1 * unitSize) << what;
+            EXPECT_LT(along, unitSize) << what;
+        }
+        unit->destroy();
+        goblin->destroy();
     }
 }
 

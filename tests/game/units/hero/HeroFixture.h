@@ -11,7 +11,6 @@
 
 #include "engine/audio/SoundMaster.h"
 #include "engine/core/Object.h"
-#include "engine/host/SystemInfo.h"
 #include "engine/host/TestHost.h"
 #include "engine/io/Loader.h"
 #include "game/core/Camera.h"
@@ -25,7 +24,7 @@
 #include "game/units/hero/Player.h"
 #include "hearth/Delay.h"
 #include "hearth/device/DeviceUtils.h"
-#include "hearth/device/RuntimeUtils.h"
+#include "hearth/device/TestDevice.h"
 #include "hearth/text/GpuText.h"
 #include "hearth/textures/Textures.h"
 
@@ -42,11 +41,7 @@ protected:
 
     void SetUp() override {
         const std::filesystem::path app = GAME_APP_DIR;
-        engine::SystemInfo system;
-        system.os = "Linux";
-        system.dpi = 160;
-        hearth::RuntimeUtils::init(system, "game", "1.0");
-        hearth::DeviceUtils::init(system, STAGE_WIDTH, STAGE_HEIGHT, hearth::DeviceUtils::DESKTOP);
+        hearth::test::useDevice({.width = STAGE_WIDTH, .height = STAGE_HEIGHT, .dpi = 160});
 
         bool texturesReady = false;
         hearth::Textures::initComplete().addOnce(owner.get(), [&texturesReady] { texturesReady = true; });
