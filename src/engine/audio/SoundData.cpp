@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -58,11 +57,17 @@ void initLibrary() {
 }
 
 std::vector<char> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         throw FileError(path, "cannot be opened");
     }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read at its exact size: a long sound keeps this block as long as it is loaded.
+    std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        throw FileError(path, "cannot be read");
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -71,7 +76,7 @@ Ms SoundData::duration() const {
     return _rate > 0 ? Ms{1000.0 * static_cast<double>(_frames) / _rate} : Ms{0};
 }
 
-SoundData::Decoded SoundData::decode(const std::string& path) {
+SoundData::Decoded SoundData::decode(const std::string& path, Ms streamedFrom) {
     initLibrary();
     MemoryFile file{readFile(path)};
     int error = MPG123_OK;
@@ -89,6 +94,7 @@ SoundData::Decoded SoundData::decode(const std::string& path) {
         throw FileError(path, "is not an MP3 file");
     }
     Decoded decoded;
+    bool counting = false;  // a long file is decoded only to learn its exact length
     // The gapless header gives the exact length, so the samples take one block of their own size: grown as they
     // come, the block of a long tune would be up to twice as large and copied on every growth.
     long rate = 0;
@@ -96,7 +102,9 @@ SoundData::Decoded SoundData::decode(const std::string& path) {
     int encoding = 0;
     if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) == MPG123_OK) {
         const off_t frames = mpg123_length(handle.get());
-        if (frames > 0 && channels > 0 && frames <= MAX_RESERVED_FRAMES) {
+        counting = rate > 0 && frames > 0 &&
+                   1000.0 * static_cast<double>(frames) / static_cast<double>(rate) >= streamedFrom.count();
+        if (!counting && frames > 0 && channels > 0 && frames <= MAX_RESERVED_FRAMES) {
             decoded.samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
         }
     }
@@ -116,7 +124,11 @@ SoundData::Decoded SoundData::decode(const std::string& path) {
             decoded.channels = channels;
         }
         const auto* samples = reinterpret_cast<const std::int16_t*>(chunk.data());
-        decoded.samples.insert(decoded.samples.end(), samples, samples + done / sizeof(std::int16_t));
+        if (counting) {
+            decoded.frames += static_cast<std::int64_t>(done / sizeof(std::int16_t));
+        } else {
+            decoded.samples.insert(decoded.samples.end(), samples, samples + done / sizeof(std::int16_t));
+        }
         if (result == MPG123_DONE) {
             break;
         }
@@ -127,14 +139,22 @@ SoundData::Decoded SoundData::decode(const std::string& path) {
     if (decoded.rate <= 0 || decoded.channels < 1 || decoded.channels > 2) {
         throw FileError(path, "has no sound in it");
     }
+    if (counting) {
+        decoded.frames /= decoded.channels;
+        handle.reset();
+        decoded.compressed = std::make_shared<const std::vector<char>>(std::move(file.bytes));
+    } else {
+        decoded.frames = static_cast<std::int64_t>(decoded.samples.size()) / decoded.channels;
+    }
     return decoded;
 }
 
 void SoundData::settle(Decoded decoded) {
     _rate = decoded.rate;
     _channels = decoded.channels;
-    _frames = static_cast<std::int64_t>(decoded.samples.size()) / decoded.channels;
+    _frames = decoded.frames;
     _samples = std::move(decoded.samples);
+    _compressed = std::move(decoded.compressed);
     _state = State::Ready;
 }
 
@@ -142,6 +162,7 @@ void SoundData::fail() {
     _rate = 0;
     _frames = 0;
     _samples = {};
+    _compressed.reset();
     _state = State::Failed;
 }
 

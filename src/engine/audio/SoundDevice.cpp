@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/SoundData.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -89,6 +90,9 @@ void SoundDevice::close() {
         for (const Voice& voice : _voices) {
             alSourceStop(voice.source);
             alDeleteSources(1, &voice.source);
+            if (!voice.blocks.empty()) {
+                alDeleteBuffers(static_cast<ALsizei>(voice.blocks.size()), voice.blocks.data());
+            }
         }
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
@@ -104,6 +108,11 @@ void SoundDevice::close() {
 
 void SoundDevice::upload(SoundData& data) {
     if (!audible() || data.state() != SoundData::State::Ready) {
+        data.setBuffer(0);
+        data.dropCompressed();
+        return;
+    }
+    if (data.streamed()) {
         data.setBuffer(0);
         return;
     }
@@ -148,6 +157,7 @@ void SoundDevice::release(int voice) {
     Voice& v = _voices.at(static_cast<std::size_t>(voice));
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, 0);
+    v.stream.reset();
     v.busy = false;
 }
 
@@ -157,13 +167,82 @@ void SoundDevice::releaseAll() {
     }
 }
 
-void SoundDevice::start(int voice, unsigned buffer, std::int64_t frame, bool looping) {
-    const ALuint source = _voices.at(static_cast<std::size_t>(voice)).source;
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
-    alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
-    alSourcePlay(source);
+void SoundDevice::start(int voice, const SoundData& data, std::int64_t frame, bool looping) {
+    Voice& v = _voices.at(static_cast<std::size_t>(voice));
+    alSourceStop(v.source);
+    alSourcei(v.source, AL_BUFFER, 0);
+    v.stream.reset();
+    if (!data.streamed()) {
+        alSourcei(v.source, AL_BUFFER, static_cast<ALint>(data.buffer()));
+        alSourcei(v.source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+        alSourcei(v.source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+        alSourcePlay(v.source);
+        return;
+    }
+    try {
+        v.stream = std::make_unique<SoundStream>(data.compressed(), data.frames(), data.channels());
+    } catch (const std::exception& error) {
+        log("[Sound] {}: {}", data.path(), error.what());
+        return;
+    }
+    v.rate = data.rate();
+    v.stream->setLooping(looping);
+    // Started a frame early and moved on by one, the voice starts at an offset as a whole buffer does, and so
+    // with the mixer's short fade in that keeps a start in the middle of a sound from clicking.
+    const std::int64_t lead = frame > 0 ? 1 : 0;
+    v.stream->seek(frame - lead);
+    if (v.blocks.empty()) {
+        v.blocks.resize(STREAM_BLOCKS);
+        alGenBuffers(STREAM_BLOCKS, v.blocks.data());
+    }
+    alSourcei(v.source, AL_LOOPING, AL_FALSE);
+    for (const unsigned block : v.blocks) {
+        if (!queueBlock(v, block)) {
+            break;
+        }
+    }
+    if (lead > 0) {
+        alSourcei(v.source, AL_SAMPLE_OFFSET, static_cast<ALint>(lead));
+    }
+    alSourcePlay(v.source);
+}
+
+bool SoundDevice::queueBlock(Voice& voice, unsigned block) {
+    const int channels = voice.stream->channels();
+    _block.resize(static_cast<std::size_t>(STREAM_BLOCK_FRAMES * channels));
+    const std::int64_t frames = voice.stream->read(_block.data(), STREAM_BLOCK_FRAMES);
+    if (frames <= 0) {
+        return false;
+    }
+    alBufferData(block, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, _block.data(),
+                 static_cast<ALsizei>(frames * channels * static_cast<std::int64_t>(sizeof(std::int16_t))), voice.rate);
+    alSourceQueueBuffers(voice.source, 1, &block);
+    return true;
+}
+
+void SoundDevice::feed() {
+    for (Voice& voice : _voices) {
+        if (!voice.busy || !voice.stream) {
+            continue;
+        }
+        ALint processed = 0;
+        alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &processed);
+        for (ALint i = 0; i < processed; ++i) {
+            ALuint block = 0;
+            alSourceUnqueueBuffers(voice.source, 1, &block);
+            if (!queueBlock(voice, block)) {
+                break;
+            }
+        }
+        // A queue that ran dry (the loop held up longer than it holds) goes on where it was.
+        ALint state = 0;
+        ALint queued = 0;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
+        if (state == AL_STOPPED && queued > 0 && voice.stream->position() < voice.stream->frames()) {
+            alSourcePlay(voice.source);
+        }
+    }
 }
 
 void SoundDevice::setGain(int voice, double gain) {
@@ -177,7 +256,12 @@ void SoundDevice::setPan(int voice, double pan) {
 }
 
 void SoundDevice::setLooping(int voice, bool looping) {
-    alSourcei(_voices.at(static_cast<std::size_t>(voice)).source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    Voice& v = _voices.at(static_cast<std::size_t>(voice));
+    if (v.stream) {
+        v.stream->setLooping(looping);
+        return;
+    }
+    alSourcei(v.source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
 }
 
 std::vector<float> SoundDevice::render(Ms elapsed) {
@@ -188,9 +272,13 @@ std::vector<float> SoundDevice::render(Ms elapsed) {
     const std::int64_t target = toInt(_renderedMs * LOOPBACK_RATE / 1000.0);
     const std::int64_t frames = target - _renderedFrames;
     _renderedFrames = target;
-    std::vector<float> mix(static_cast<std::size_t>(frames * LOOPBACK_CHANNELS));
-    if (frames > 0) {
-        alcRenderSamplesSOFT(_device, mix.data(), static_cast<ALCsizei>(frames));
+    std::vector<float> mix(static_cast<std::size_t>(std::max<std::int64_t>(frames, 0) * LOOPBACK_CHANNELS));
+    // In pieces no longer than a streamed block, fed between, so that no queue runs dry inside a long render.
+    for (std::int64_t done = 0; done < frames;) {
+        const std::int64_t piece = std::min<std::int64_t>(frames - done, STREAM_BLOCK_FRAMES);
+        feed();
+        alcRenderSamplesSOFT(_device, mix.data() + done * LOOPBACK_CHANNELS, static_cast<ALCsizei>(piece));
+        done += piece;
     }
     if (_recording) {
         _recording->write(mix);

@@ -1,5 +1,6 @@
 #pragma once
-/// The mixer: a sound device and a fixed pool of voices that play the decoded buffers. It is absent
+/// The mixer: a sound device and a fixed pool of voices that play the decoded buffers, or decode a long sound as
+/// they play it into a short queue of blocks that `feed` keeps full. It is absent
 /// (everything goes by the clock, nothing is heard), the system's output, or a loopback that renders the mix
 /// into memory when told to, for tests and for recording a run on a virtual clock.
 
@@ -16,6 +17,7 @@ typedef struct ALCcontext_struct ALCcontext;
 namespace engine {
 
 class SoundData;
+class SoundStream;
 class WavWriter;
 
 enum class SoundOutput {
@@ -28,6 +30,8 @@ class SoundDevice {
 public:
     static constexpr int LOOPBACK_RATE = 44100;  // frames per second
     static constexpr int LOOPBACK_CHANNELS = 2;
+    static constexpr int STREAM_BLOCK_FRAMES = 8192;  // decoded at a time for a streamed voice (186 ms at 44.1 kHz)
+    static constexpr int STREAM_BLOCKS = 6;           // queued ahead on it: a second of sound
 
     SoundDevice(SoundOutput output, int voices);
     ~SoundDevice();
@@ -49,8 +53,10 @@ public:
     void release(int voice);
     /// Silences every voice and detaches its buffer.
     void releaseAll();
-    /// Starts `buffer` on `voice` from `frame`.
-    void start(int voice, unsigned buffer, std::int64_t frame, bool looping);
+    /// Starts the data on `voice` from `frame`: its buffer, or its compressed file decoded as it plays.
+    void start(int voice, const SoundData& data, std::int64_t frame, bool looping);
+    /// Tops up the queues of the voices that decode as they play; once a turn, and between pieces of a render.
+    void feed();
     void setGain(int voice, double gain);
     /// -1 left to 1 right; mono sounds only.
     void setPan(int voice, double pan);
@@ -67,7 +73,13 @@ private:
     struct Voice {
         unsigned source = 0;
         bool busy = false;
+        std::unique_ptr<SoundStream> stream;
+        int rate = 0;
+        std::vector<unsigned> blocks;  // the buffers of its queue, made the first time it streams
     };
+
+    /// Decodes the stream's next block into `block` and queues it; false at the stream's end.
+    bool queueBlock(Voice& voice, unsigned block);
 
     void openSystem();
     void openLoopback();
@@ -82,6 +94,7 @@ private:
     std::int64_t _renderedFrames = 0;
     double _renderedMs = 0;
     std::unique_ptr<WavWriter> _recording;
+    std::vector<std::int16_t> _block;  // the samples of a block on their way to the mixer
 };
 
 }  // namespace engine

@@ -88,7 +88,7 @@ void SoundLoader::run() {
         lock.unlock();
         Result result{data, std::nullopt, {}};
         try {
-            result.decoded = SoundData::decode(data->path());
+            result.decoded = SoundData::decode(data->path(), data->streamedFrom());
         } catch (const std::exception& error) {
             result.error = error.what();
         }

@@ -65,6 +65,7 @@ void SoundMaster::update() {
     completeEnded(now);
     releaseUnusedData();
     shareVoices(now);
+    _device->feed();
 }
 
 void SoundMaster::waitForLoads() {
@@ -77,7 +78,7 @@ std::shared_ptr<SoundData> SoundMaster::loadData(const std::string& path) {
             return data;
         }
     }
-    auto data = std::make_shared<SoundData>(path);
+    auto data = std::make_shared<SoundData>(path, _streamedFrom);
     _data.push_back(data);
     _byPath[path] = data;
     _loader->load(data);
@@ -160,7 +161,7 @@ void SoundMaster::shareVoices(Ms now) {
     std::vector<Candidate> heard;
     for (const auto& instance : _active) {
         for (auto& copy : instance->_copies) {
-            const bool playable = _device->audible() && copy.data && copy.data->buffer() != 0 && !copy.pausedAt &&
+            const bool playable = _device->audible() && copy.data && copy.data->playable() && !copy.pausedAt &&
                                   copy.elapsed(now) >= Ms{0} && !copy.ended(now);
             const double level = playable ? gain(*instance, copy) : 0;
             if (level > 0) {
@@ -194,7 +195,7 @@ void SoundMaster::shareVoices(Ms now) {
                 std::min(toInt(copy.within(now).count() * data.rate() / 1000.0), data.frames() - 1);
             _device->setPan(copy.voice, copy.pan);
             _device->setGain(copy.voice, heard[i].gain);
-            _device->start(copy.voice, data.buffer(), std::max<std::int64_t>(frame, 0), looping);
+            _device->start(copy.voice, data, std::max<std::int64_t>(frame, 0), looping);
         } else {
             _device->setGain(copy.voice, heard[i].gain);
             if (looping != copy.looping) {

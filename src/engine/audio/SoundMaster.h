@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundData.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/SoundInstance.h"
@@ -41,6 +42,10 @@ public:
     /// While set nothing is heard, whatever the groups' flags; sounds go on by the clock.
     bool mute() const { return _mute; }
     void setMute(bool mute) { _mute = mute; }
+
+    /// Files at least this long (music) are kept compressed and decoded as they play; the rest decode whole.
+    /// It applies to files registered from then on.
+    void setStreamedFrom(Ms length) { _streamedFrom = length; }
 
     /// Registers the file under `id` on the master object, in no group, and returns at once; it decodes in the
     /// background. A second registration of an id keeps its instance and gives it the new file.
@@ -103,6 +108,7 @@ private:
     std::unique_ptr<SoundLoader> _loader;
     double _masterVolume = 1;
     bool _mute = false;
+    Ms _streamedFrom = SoundData::STREAMED_FROM;
     std::uint64_t _serial = 0;
     std::map<std::string, std::shared_ptr<SoundInstance>, std::less<>> _sounds;
     std::map<std::string, std::shared_ptr<SoundGroup>, std::less<>> _groups;

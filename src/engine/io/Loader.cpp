@@ -70,12 +70,15 @@ Loader::~Loader() {
     }
 }
 
-std::shared_ptr<LoadGroup> Loader::load(std::vector<std::string> paths, Decode decode) {
+std::shared_ptr<LoadGroup> Loader::load(std::vector<std::string> paths, Decode decode, std::size_t width) {
     auto group = std::make_shared<LoadGroup>(paths.size());
     const std::uint64_t id = _nextGroup++;
     _groups.emplace_back(id, group);
     {
         std::lock_guard lock(_mutex);
+        if (width != 0 && !paths.empty()) {
+            _widths[id] = {.limit = width};
+        }
         for (std::size_t i = 0; i < paths.size(); ++i) {
             _jobs.push_back({id, i, std::move(paths[i]), decode});
         }
@@ -84,15 +87,29 @@ std::shared_ptr<LoadGroup> Loader::load(std::vector<std::string> paths, Decode d
     return group;
 }
 
+std::deque<Loader::Job>::iterator Loader::runnable() {
+    return std::find_if(_jobs.begin(), _jobs.end(), [this](const Job& job) {
+        auto width = _widths.find(job.group);
+        return width == _widths.end() || width->second.outstanding < width->second.limit;
+    });
+}
+
 void Loader::work() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+        std::deque<Job>::iterator next;
+        _wake.wait(lock, [this, &next] {
+            next = _stopping ? _jobs.end() : runnable();
+            return _stopping || next != _jobs.end();
+        });
         if (_stopping) {
             return;
         }
-        Job job = std::move(_jobs.front());
-        _jobs.pop_front();
+        Job job = std::move(*next);
+        _jobs.erase(next);
+        if (auto width = _widths.find(job.group); width != _widths.end()) {
+            ++width->second.outstanding;
+        }
         ++_running;
         lock.unlock();
 
@@ -139,6 +156,25 @@ void Loader::update() {
             next->second->deliver(std::move(finished.result));
         }
     }
+    // A group with a width takes its next files only once these have been taken up.
+    bool widened = false;
+    {
+        std::lock_guard lock(_mutex);
+        for (const Finished& finished : arrived) {
+            auto width = _widths.find(finished.group);
+            if (width != _widths.end()) {
+                --width->second.outstanding;
+                widened = true;
+            }
+        }
+        std::erase_if(_widths, [this](const auto& entry) {
+            return entry.second.outstanding == 0 &&
+                   std::none_of(_jobs.begin(), _jobs.end(), [&](const Job& job) { return job.group == entry.first; });
+        });
+    }
+    if (widened) {
+        _wake.notify_all();
+    }
     for (auto& [id, group] : groups) {
         if (group->size() == 0 && !group->cancelled()) {
             group->complete();
@@ -156,7 +192,8 @@ void Loader::finishAll() {
     while (true) {
         {
             std::unique_lock lock(_mutex);
-            _settled.wait(lock, [this] { return _jobs.empty() && _running == 0; });
+            // Once no worker can take anything more, what has finished is the same whatever the threads did.
+            _settled.wait(lock, [this] { return _running == 0 && runnable() == _jobs.end(); });
             if (_finished.empty() && _groups.empty()) {
                 return;
             }

@@ -3,6 +3,8 @@
 /// back on the main thread when the loop calls `update`. A group of files reports its progress from 0 to 1; each
 /// file ends exactly once, with its value or with an error that names it, and the group completes exactly once.
 /// The playtest's virtual clock calls `finishAll`, which waits for every file, so a script gives the same run.
+/// A group may be given a width: no more of its files than that are decoded and waiting for delivery at once,
+/// so that a group of large pictures never holds them all in memory together.
 
 #include <any>
 #include <condition_variable>
@@ -15,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -61,6 +64,8 @@ public:
 
     /// Nothing more is delivered; files already decoding finish unseen.
     void cancel() { _cancelled = true; }
+    /// Lets go of a file's value once a listener has taken what it needed from it.
+    void release(std::size_t index) { _results.at(index).value.reset(); }
     bool cancelled() const { return _cancelled; }
 
 private:
@@ -84,11 +89,14 @@ public:
     Loader(const Loader&) = delete;
     Loader& operator=(const Loader&) = delete;
 
-    std::shared_ptr<LoadGroup> load(std::vector<std::string> paths, Decode decode);
+    /// `width` 0 lets every worker take the group's files; otherwise at most that many of them are decoding or
+    /// decoded and not yet delivered at any moment.
+    std::shared_ptr<LoadGroup> load(std::vector<std::string> paths, Decode decode, std::size_t width = 0);
 
     /// Delivers, on the calling thread, everything that has finished.
     void update();
-    /// Waits until every file queued so far has been decoded, then delivers it all.
+    /// Waits until every file queued so far has been decoded and delivered. A group with a width is delivered a
+    /// width at a time, each batch once the workers have taken all they may.
     void finishAll();
     /// No file is queued, decoding or waiting for delivery.
     bool idle() const;
@@ -106,7 +114,14 @@ private:
         LoadResult result;
     };
 
+    struct Width {
+        std::size_t limit = 0;
+        std::size_t outstanding = 0;  // decoding, or decoded and not delivered
+    };
+
     void work();
+    /// The first queued job whose group has room; `_jobs.end()` when none. Called under the lock.
+    std::deque<Job>::iterator runnable();
 
     std::vector<std::thread> _threads;
     mutable std::mutex _mutex;
@@ -115,6 +130,7 @@ private:
     std::deque<Job> _jobs;
     std::vector<Finished> _finished;
     std::size_t _running = 0;
+    std::unordered_map<std::uint64_t, Width> _widths;
     bool _stopping = false;
 
     // Touched by the main thread only.

@@ -12,11 +12,9 @@
 namespace hearth {
 
 namespace {
-/// The two halves of one atlas as they arrive.
-struct Halves {
-    std::shared_ptr<const AtlasDescription> description;
-    std::shared_ptr<AtlasPicture> picture;
-};
+// Files decoded and waiting at once: a description and a picture for each of two atlases, so that one decodes while
+// the other is uploaded and no more pixels than that are in memory beside the GPU's.
+constexpr std::size_t FILES_AT_ONCE = 4;
 }  // namespace
 
 TextureManager::~TextureManager() {
@@ -29,12 +27,27 @@ void TextureManager::enqueue(const std::filesystem::path& path) {
     _queue.push_back(path.string());
 }
 
-void TextureManager::loadQueue(Progress progress) {
+void TextureManager::dropLoad() {
     if (_group) {
         _group->cancel();
+        _group = nullptr;
     }
+    for (std::size_t i = _loadStart; i < _atlases.size(); ++i) {
+        _atlases[i].second->dispose();
+    }
+    _atlases.resize(std::min(_loadStart, _atlases.size()));
+    _ranks.clear();
+    _waiting.clear();
+}
+
+void TextureManager::loadQueue(Progress progress) {
+    dropLoad();
     _errors.clear();
-    _group = _loader.load(std::exchange(_queue, {}), atlasFileDecoder(engine::GlTexture::supportsBc3()));
+    _loadStart = _atlases.size();
+    for (const std::string& path : _queue) {
+        _ranks.try_emplace(assetName(path), _ranks.size());
+    }
+    _group = _loader.load(std::exchange(_queue, {}), atlasFileDecoder(engine::GlTexture::supportsBc3()), FILES_AT_ONCE);
     _group->loaded.add(this, &TextureManager::arrived);
     _group->progressed.add(this, [progress](double ratio) {
         if (ratio < 1 && progress) {
@@ -48,55 +61,50 @@ void TextureManager::arrived(const engine::LoadResult& result) {
     if (!result.ok()) {
         _errors.push_back(result.message());
         engine::log("[TextureManager] Unable to load: {}", result.message());
+        return;
+    }
+    const std::string name = assetName(result.path);
+    Halves& atlas = _waiting[name];
+    if (result.path.ends_with(DESCRIPTION_EXTENSION)) {
+        atlas.description = result.as<std::shared_ptr<const AtlasDescription>>();
+    } else {
+        atlas.picture = result.as<std::shared_ptr<AtlasPicture>>();
+    }
+    _group->release(result.index);
+    if (!atlas.description || !atlas.picture) {
+        return;
+    }
+    const Halves both = std::move(atlas);
+    _waiting.erase(name);
+    try {
+        auto texture = engine::Texture::fromGl(uploadPicture(*both.picture));
+        _atlases.emplace_back(name, std::make_shared<TextureAtlas>(texture, *both.description));
+    } catch (const std::exception& error) {
+        _errors.push_back(name + ": " + error.what());
+        engine::log("[TextureManager] Unable to upload {}: {}", name, error.what());
     }
 }
 
 void TextureManager::finished(const Progress& progress) {
-    std::shared_ptr<engine::LoadGroup> group = std::exchange(_group, nullptr);
-    std::vector<std::string> order;
-    std::map<std::string, Halves> halves;
-    for (const engine::LoadResult& result : group->results()) {
-        const std::string name = assetName(result.path);
-        if (!halves.contains(name)) {
-            order.push_back(name);
-        }
-        Halves& atlas = halves[name];
-        if (!result.ok()) {
-            continue;
-        }
-        if (result.path.ends_with(DESCRIPTION_EXTENSION)) {
-            atlas.description = result.as<std::shared_ptr<const AtlasDescription>>();
-        } else {
-            atlas.picture = result.as<std::shared_ptr<AtlasPicture>>();
-        }
-    }
-    for (const std::string& name : order) {
-        Halves& atlas = halves[name];
-        if (!atlas.description || !atlas.picture) {
-            // The half that failed has said why; an atlas without its other half has nothing to show.
-            continue;
-        }
-        try {
-            auto texture = engine::Texture::fromGl(uploadPicture(*atlas.picture));
-            _atlases.emplace_back(name, std::make_shared<TextureAtlas>(texture, *atlas.description));
-        } catch (const std::exception& error) {
-            _errors.push_back(name + ": " + error.what());
-            engine::log("[TextureManager] Unable to upload {}: {}", name, error.what());
-        }
-    }
+    _group = nullptr;
+    // An atlas without its other half has nothing to show; the half that failed has said why.
+    _waiting.clear();
+    // Atlases went up as they came in; lookups go in the order they were queued.
+    std::stable_sort(_atlases.begin() + static_cast<std::ptrdiff_t>(_loadStart), _atlases.end(),
+                     [this](const auto& a, const auto& b) { return _ranks.at(a.first) < _ranks.at(b.first); });
+    _ranks.clear();
+    _loadStart = _atlases.size();
     if (progress) {
         progress(1);
     }
 }
 
 void TextureManager::purge() {
-    if (_group) {
-        _group->cancel();
-        _group = nullptr;
-    }
+    dropLoad();
     _queue.clear();
     dispose();
     _atlases.clear();
+    _loadStart = 0;
     // What the last scene drew from is free now; handing it back before the next scene decodes on the loader's
     // threads keeps the two scenes' pictures from counting at once.
     engine::returnFreedMemory();

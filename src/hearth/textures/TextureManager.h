@@ -1,6 +1,7 @@
 #pragma once
-/// A set of atlases loaded together in the background: files are queued by path, decoded side by side on the
-/// loader's workers, uploaded on the main thread and looked up by region name. Each atlas is known by its files'
+/// A set of atlases loaded together in the background: files are queued by path, decoded a couple of atlases at a
+/// time on the loader's workers, each uploaded on the main thread as soon as both its files are in (its pixels then
+/// freed), and looked up by region name. Each atlas is known by its files'
 /// name without the extension, its picture and its description sharing it. After a lost GPU context it puts its
 /// pictures back and says so.
 ///
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "engine/core/Signal.h"
 #include "engine/display/Texture.h"
 #include "engine/io/Loader.h"
+#include "hearth/textures/AtlasFiles.h"
 #include "hearth/textures/TextureAtlas.h"
 
 namespace hearth {
@@ -61,13 +64,26 @@ public:
     const std::vector<std::string>& errors() const { return _errors; }
 
 private:
+    /// The two files of one atlas as they arrive.
+    struct Halves {
+        std::shared_ptr<const AtlasDescription> description;
+        std::shared_ptr<AtlasPicture> picture;
+    };
+
     void arrived(const engine::LoadResult& result);
     void finished(const Progress& progress);
+    /// Drops what a load under way has uploaded so far.
+    void dropLoad();
 
     engine::Loader& _loader;
     std::vector<std::string> _queue;
     std::shared_ptr<engine::LoadGroup> _group;
     std::vector<std::pair<std::string, std::shared_ptr<TextureAtlas>>> _atlases;
+    // The load under way: its atlases' places in the queue, their halves still waiting for the other, and where
+    // its uploaded atlases begin in `_atlases`.
+    std::map<std::string, std::size_t> _ranks;
+    std::map<std::string, Halves> _waiting;
+    std::size_t _loadStart = 0;
     std::vector<std::string> _errors;
     bool _deactivated = false;
     bool _restorePending = false;

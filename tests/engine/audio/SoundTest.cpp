@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/SoundData.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/core/Clock.h"
 
 namespace engine {
@@ -73,6 +74,93 @@ TEST_F(SoundTest, DurationIsTheDecodedSampleCountAndUnreadableFilesLastNothing) 
     EXPECT_DOUBLE_EQ(sound->getSound("tone")->duration().count(), 250.0);
     EXPECT_EQ(sound->getSound("broken")->duration(), Ms{0});
     EXPECT_EQ(sound->getSound("missing")->duration(), Ms{0});
+}
+
+TEST_F(SoundTest, AStreamDecodedInBlocksGivesTheWholeDecodeAndLoopsAndSeeksExactly) {
+    const auto whole = SoundData::decode(TONE);
+    const auto kept = SoundData::decode(TONE, 0ms);
+    ASSERT_TRUE(kept.compressed);
+    EXPECT_TRUE(kept.samples.empty());
+    const auto frames = static_cast<std::int64_t>(whole.samples.size());  // mono
+    ASSERT_EQ(kept.frames, frames);
+    ASSERT_EQ(kept.channels, 1);
+    const auto expected = [&](std::int64_t from, std::int64_t count) {
+        std::vector<std::int16_t> samples;
+        for (std::int64_t i = 0; i < count; ++i) {
+            samples.push_back(whole.samples[static_cast<std::size_t>((from + i) % frames)]);
+        }
+        return samples;
+    };
+    struct Case {
+        const char* name;
+        std::int64_t seekTo;
+        bool looping;
+        std::int64_t block;
+        std::int64_t count;  // frames asked for in all
+        std::int64_t given;  // frames that come
+    };
+    const Case cases[] = {
+        {"in odd blocks from the start", 0, false, 1000, frames + 500, frames},
+        {"from a seek, to the end", 5000, false, 777, frames, frames - 5000},
+        {"across the seam, twice", frames - 300, true, 4096, 2 * frames + 600, 2 * frames + 600},
+        {"a seek past the end of a loop starts again", frames + 10, true, 256, 512, 512},
+    };
+    for (const Case& c : cases) {
+        SoundStream stream(kept.compressed, kept.frames, kept.channels);
+        stream.setLooping(c.looping);
+        stream.seek(c.seekTo);
+        std::vector<std::int16_t> got;
+        std::vector<std::int16_t> block(static_cast<std::size_t>(c.block));
+        for (std::int64_t asked = 0; asked < c.count; asked += c.block) {
+            const std::int64_t n = stream.read(block.data(), std::min(c.block, c.count - asked));
+            got.insert(got.end(), block.begin(), block.begin() + n);
+        }
+        const auto want = expected(std::min(c.seekTo, frames), c.given);
+        const auto differs = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+        EXPECT_TRUE(got == want) << c.name << ": " << got.size() << " frames of " << want.size()
+                                 << ", the first difference at " << differs.first - got.begin();
+    }
+}
+
+TEST_F(SoundTest, AStreamedSoundSoundsAsTheWholeDecodeThroughLoopsPausesSeeksAndFades) {
+    const auto heard = [this](Ms streamedFrom) {
+        time->set(Ms{0});
+        auto sound = make<SoundMaster>(SoundOutput::Loopback);
+        sound->setStreamedFrom(streamedFrom);
+        sound->loadSound(TONE, "tune");
+        sound->waitForLoads();
+        auto tune = sound->getSound("tune")->play(0.8, 30ms, SoundInstance::ENDLESS);
+        std::vector<float> mix = run(*sound, 620);  // two seams
+        const auto more = [&](double ms) {
+            auto turn = run(*sound, ms);
+            mix.insert(mix.end(), turn.begin(), turn.end());
+        };
+        tune->pause();
+        more(100);
+        tune->resume();
+        more(180);
+        tune->setPosition(Ms{37});
+        more(120);
+        tune->fadeTo(0.2, 200ms, false);
+        sound->setMute(true);
+        more(60);
+        sound->setMute(false);
+        more(300);
+        return mix;
+    };
+    const std::vector<float> whole = heard(Ms{1e9});
+    const std::vector<float> streamed = heard(0ms);
+    ASSERT_EQ(streamed.size(), whole.size());
+    EXPECT_GT(rms(whole), 0.1);
+    double worst = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (std::abs(whole[i] - streamed[i]) > worst) {
+            worst = std::abs(whole[i] - streamed[i]);
+            at = i;
+        }
+    }
+    EXPECT_LT(worst, 1e-4) << "at " << at / 88.2 << " ms";
 }
 
 TEST_F(SoundTest, LevelsMultiplyVolumeGroupAndMasterBeforeClampingAndMutesSilence) {

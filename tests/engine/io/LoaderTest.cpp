@@ -91,5 +91,46 @@ TEST(Loader, CancelledGroupsAreSilentAndEmptyOrChainedGroupsComplete) {
     EXPECT_TRUE(loader.idle());
 }
 
+TEST(Loader, AGroupWithAWidthHoldsNoMoreThanThatUndeliveredAndKeepsItsOrder) {
+    Loader loader(4);
+    auto owner = make<Object>();
+    std::atomic<int> started{0};
+    std::atomic<int> delivered{0};
+    std::atomic<int> mostHeld{0};
+    const std::vector<std::string> paths{"a", "b", "c", "d", "e", "f", "g"};
+    const auto decode = [&](const std::string& path) -> std::any {
+        const int held = ++started - delivered;
+        for (int most = mostHeld; held > most && !mostHeld.compare_exchange_weak(most, held);) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return path;
+    };
+    for (const bool byFrames : {false, true}) {
+        started = 0;
+        delivered = 0;
+        mostHeld = 0;
+        auto group = loader.load(paths, decode, 2);
+        std::vector<std::string> order;
+        group->loaded.add(owner.get(), [&](const LoadResult& result) {
+            ++delivered;
+            order.push_back(result.as<std::string>());
+        });
+        if (byFrames) {
+            while (!group->done()) {
+                loader.update();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        } else {
+            loader.finishAll();
+            // The virtual clock's way delivers in the list's order, a width at a time.
+            EXPECT_EQ(order, paths);
+        }
+        EXPECT_TRUE(group->done());
+        EXPECT_LE(mostHeld, 2);
+        EXPECT_EQ(order.size(), paths.size());
+        EXPECT_TRUE(loader.idle());
+    }
+}
+
 }  // namespace
 }  // namespace engine
