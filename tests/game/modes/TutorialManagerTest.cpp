@@ -55,6 +55,15 @@ protected:
             chest->destroy();
         }
     }
+    /// Plays the chests and the summon step through, and summons the archer that brings the practice goblin.
+    void reachTheFirstFight() {
+        untilStep(0);
+        TutorialManager::stepCompleted(0);
+        collectChests();
+        untilStep(1);
+        TutorialManager::stepCompleted(1);
+        hero->addFollower(TownManager::addFollower("archer"));
+    }
 };
 
 TEST_F(TutorialManagerTest, TakesTheWavesPlaceUntilItsEnd) {
@@ -95,13 +104,7 @@ TEST_F(TutorialManagerTest, ChestsThenTheSummonStep) {
 }
 
 TEST_F(TutorialManagerTest, OnlyThePracticeGoblinsFifthHitCallsTheCeaseFire) {
-    untilStep(0);
-    TutorialManager::stepCompleted(0);
-    collectChests();
-    untilStep(1);
-    TutorialManager::stepCompleted(1);
-    auto follower = TownManager::addFollower("archer");
-    hero->addFollower(follower);
+    reachTheFirstFight();
     const auto goblin = TutorialManager::firstGoblin();
     ASSERT_TRUE(goblin);
     EXPECT_EQ(goblin->health->maxHits(), TutorialManager::PRACTICE_GOBLIN_HITS);
@@ -124,13 +127,7 @@ TEST_F(TutorialManagerTest, ItsGoblinsAreNeverMagical) {
     // Every small goblin would come magical; the lesson's must not, or their notes would upset its count.
     const double rate = GameModel::enemyMagicalRate;
     GameModel::enemyMagicalRate = 1;
-    untilStep(0);
-    TutorialManager::stepCompleted(0);
-    collectChests();
-    untilStep(1);
-    TutorialManager::stepCompleted(1);
-    auto follower = TownManager::addFollower("archer");
-    hero->addFollower(follower);
+    reachTheFirstFight();
     TutorialManager::stepCompleted(2);
     TutorialManager::stepCompleted(3);
     GameModel::enemyMagicalRate = rate;
