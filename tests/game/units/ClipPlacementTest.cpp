@@ -10,6 +10,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
@@ -94,8 +96,15 @@ protected:
         return scales;
     }
 
-    /// The box of the pixels a clip draws, in `space`: each shown piece's stored pixels, not its trimmed-away
-    /// empty frame.
+    /// The box of the pixels a piece draws, in `space`: its stored pixels, not its trimmed-away empty frame.
+    static engine::Rect drawnBounds(const engine::Image& image, const engine::DisplayObject* space) {
+        const engine::Texture& texture = *image.texture();
+        const engine::Point trim = texture.trimOffset();
+        const engine::Rect stored{trim.x, trim.y, texture.regionWidth(), texture.regionHeight()};
+        return image.getTransformationMatrix(space).bounds(stored);
+    }
+
+    /// The box of the pixels a clip draws, in `space`: each shown piece's.
     static engine::Rect drawnBounds(const spriter::SpriterClip& clip, const engine::DisplayObject* space) {
         double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
         const engine::Sprite& pieces = clip.container();
@@ -104,10 +113,7 @@ protected:
             if (!image || !image->visible() || image->alpha() <= 0 || !image->texture()) {
                 continue;
             }
-            const engine::Texture& texture = *image->texture();
-            const engine::Point trim = texture.trimOffset();
-            const engine::Rect stored{trim.x, trim.y, texture.regionWidth(), texture.regionHeight()};
-            const engine::Rect r = image->getTransformationMatrix(space).bounds(stored);
+            const engine::Rect r = drawnBounds(*image, space);
             left = std::min(left, r.left());
             top = std::min(top, r.top());
             right = std::max(right, r.right());
@@ -165,16 +171,44 @@ protected:
                                          << engine::toInt(offFeet / perArt);
     }
 
-    /// A foe's health bar rests on its drawn head, as high above it as any other foe's, whatever room its box
-    /// leaves above the art.
-    void expectBarOnHead(BaseUnit& unit, const std::string& name) {
-        const BaseUnitView& view = *unit.unitView;
-        ASSERT_TRUE(view.healthBar && view.healthBar->parent() != nullptr) << name;
-        const engine::DisplayObject* space = view.sprite->parent();
-        const double head = drawnBounds(*view.spriter, space).top();
-        const double above = head - view.healthBar->getBounds(space).bottom();
+    /// A bar rests on the art beneath it: as high above its top as any other foe's, whatever room its box leaves
+    /// above the art, and not down over it.
+    static void expectBarAbove(const HealthBar& bar, double top, const engine::DisplayObject* space,
+                               const std::string& name) {
+        const double above = top - bar.getBounds(space).bottom();
         EXPECT_LE(above, BAR_FLOAT * Game::unitSize()) << name << ": the health bar floats above the head";
         EXPECT_GE(above, -BAR_SINK * Game::unitSize()) << name << ": the health bar sinks into the head";
+    }
+
+    /// A foe's health bar rests on its drawn head. Where the kind names its head piece, the bar rests on that
+    /// piece with its middle over it in each of `poses` (animation and clip ms), whichever way the foe faces: a
+    /// fist raised or a flame let out may pass the bar, but the head stays under it.
+    void expectBarOnHead(BaseUnit& unit, const std::string& name, const char* head = nullptr,
+                         const std::vector<std::pair<std::string, int>>& poses = {}) {
+        BaseUnitView& view = *unit.unitView;
+        ASSERT_TRUE(view.healthBar && view.healthBar->parent() != nullptr) << name;
+        const engine::DisplayObject* space = view.sprite->parent();
+        expectBarAbove(*view.healthBar, drawnBounds(*view.spriter, space).top(), space, name);
+        if (head == nullptr) {
+            return;
+        }
+        for (const auto& [animation, ms] : poses) {
+            for (const bool right : {false, true}) {
+                view.setFaceRight(right);
+                view.spriter->play(animation, ms);
+                view.render();
+                const std::string pose = name + " " + animation + " " + std::to_string(ms) + (right ? " right" : "");
+                const engine::Image* piece = view.spriter->getImage(head);
+                ASSERT_TRUE(piece != nullptr && piece->texture()) << pose;
+                const engine::Rect drawn = drawnBounds(*piece, space);
+                expectBarAbove(*view.healthBar, drawn.top(), space, pose);
+                const engine::Rect bar = view.healthBar->getBounds(space);
+                const double middle = bar.x + bar.width / 2;
+                EXPECT_TRUE(middle >= drawn.left() && middle <= drawn.right())
+                    << pose << ": the health bar's middle is not over the head, " << middle << " against "
+                    << drawn.left() << " to " << drawn.right();
+            }
+        }
     }
 };
 
@@ -182,9 +216,11 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
     struct Case {
         std::string name;
         std::function<std::shared_ptr<BaseUnit>()> make;
-        bool turns = true;             // Rex only ever faces the town
-        bool shadowUnder = true;       // Rex's long shadow trails its beast's belly
-        double builtAt = MATCH_SCALE;  // the world scale its view was made at
+        bool turns = true;                                    // Rex only ever faces the town
+        bool shadowUnder = true;                              // Rex's long shadow trails its beast's belly
+        double builtAt = MATCH_SCALE;                         // the world scale its view was made at
+        const char* head = nullptr;                           // the piece a boss's health bar stands over
+        std::vector<std::pair<std::string, int>> poses = {};  // where a boss spends its time, by clip ms
     };
     const Case cases[] = {
         {"archer", [&] { return add<Archer>(1, 800, 400); }},
@@ -222,7 +258,24 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
         {"varo", [&] { return add<Varo>(1, 800, 400); }},
         {"kamikaze", [&] { return add<Kamikaze>(1, 800, 400); }},
         {"ogre", [&] { return add<Ogre>(1, 800, 200); }},
-        {"fireGolem", [&] { return add<FireGolem>(1, 800, 200); }},
+        // At rest, on the march, planted for the shells and winding up the fan.
+        {"fireGolem",
+         [&] { return add<FireGolem>(1, 800, 200); },
+         true,
+         true,
+         MATCH_SCALE,
+         "FireGolem_Boss_head",
+         {{"idle", 0},
+          {"idle", 350},
+          {"idle", 1050},
+          {"run", 0},
+          {"run", 250},
+          {"artilleryattack", 0},
+          {"artilleryattack", 190},
+          {"artilleryattack", 330},
+          {"attack", 300},
+          {"attack", 1000},
+          {"attack", 1300}}},
         {"floaterboss", [&] { return place(engine::make<FloaterBoss>(), 800, 100); }},
         {"rex", [&] { return add<Rex>(1, 200, 100); }, false, false},
         // The fixture's hero was made before the match's scale was set.
@@ -236,8 +289,10 @@ TEST_F(ClipPlacementTest, EveryKindStandsInItsBody) {
             game->addEntity(hero);
         }
         expectStandsInBody(*unit, c.name, c.turns, c.shadowUnder, c.builtAt);
-        if (unit->type == UnitTypes::ENEMY && !unit->isBoss) {
-            expectBarOnHead(*unit, c.name);
+        // The floater and Rex hide their own bars.
+        const bool barShown = c.name != "floaterboss" && c.name != "rex";
+        if (unit->type == UnitTypes::ENEMY && barShown) {
+            expectBarOnHead(*unit, c.name, c.head, c.poses);
         }
         unit->destroy();
     }

@@ -24,8 +24,8 @@ struct UnitClipLayout {
     double shadowScale;
     double shadowX;
     const char* shadowPiece;
-    /// Of the view's height: how far below the box's top the head is drawn, for art that stands short of its box.
-    /// The health bar comes down with it.
+    /// Of the view's height: how far below the box's top the head is drawn, for art that stands short of its box,
+    /// or above it (negative), for art that rises out of it. The health bar follows the head.
     double barDrop = 0;
 
     /// Builds the clip into the view: "idle" shown, pivot and y set, the shadow under its piece, the size, the
