@@ -141,6 +141,9 @@ void Loader::update() {
         std::lock_guard lock(_mutex);
         arrived.swap(_finished);
     }
+    if (arrived.empty() && _groups.empty()) {
+        return;  // idle: most turns of the loop
+    }
     // Files that finish together arrive in the order they were asked for, whatever the threads did.
     std::sort(arrived.begin(), arrived.end(), [](const Finished& a, const Finished& b) {
         return a.group != b.group ? a.group < b.group : a.result.index < b.result.index;
@@ -158,7 +161,7 @@ void Loader::update() {
     }
     // A group with a width takes its next files only once these have been taken up.
     bool widened = false;
-    {
+    if (!arrived.empty()) {
         std::lock_guard lock(_mutex);
         for (const Finished& finished : arrived) {
             auto width = _widths.find(finished.group);
