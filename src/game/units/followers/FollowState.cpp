@@ -167,7 +167,9 @@ void FollowState::join() {
 
 void FollowState::decideAttack() {
     const double u = Game::unitSize();
-    if (isFiring() || d >= ATTACK_DISTANCE * u) {
+    // One that waits for a standing hero does not move nearer its place, so it fights from where it stands:
+    // otherwise it would stand beside a foe for as long as the hero does.
+    if (isFiring() || (d >= ATTACK_DISTANCE * u && !waitsForStandingHero())) {
         return;
     }
     if (unit->weapon2 && unit->canAttack2()) {
@@ -277,13 +279,16 @@ void FollowState::run(double animationSpeed, double power) {
     unit->physics->setAngle(std::atan2(dy, dx), power);
 }
 
+bool FollowState::waitsForStandingHero() const {
+    return unit->isBackRow && !unit->isSpawning && player->isIdle() && d < BACK_FAR * Game::unitSize();
+}
+
 void FollowState::moveBackRow() {
     const double u = Game::unitSize();
     const double s = player->walkSpeed();
     const bool heroIdle = player->isIdle();
     const double pace = dynamic_cast<Dreadback*>(unit) != nullptr ? Dreadback::RUN_ANIM_SPEED : 1;
-    const bool waits =
-        !unit->isSpawning && ((d < BACK_SLOW * u && checkIfMovingTowardsUs()) || (heroIdle && d < BACK_FAR * u));
+    const bool waits = (!unit->isSpawning && d < BACK_SLOW * u && checkIfMovingTowardsUs()) || waitsForStandingHero();
     if (!isFiring() && heroIdle && d < BACK_RESTS_NEAR * u) {
         unit->idle();
     } else if (!isFiring() && waits) {

@@ -1,8 +1,9 @@
 #pragma once
 /// A follower in the party: each frame it walks to its place in the hero's formation (the back row behind him,
 /// the front row ahead, turned with his heading), joins the party when it first reaches him, and, once settled
-/// near its place, attacks an enemy in reach: the secondary weapon first, then the main one. It rests while the
-/// hero is down, soloing, head-banging or victorious, and always in the escape run.
+/// near its place, or standing where it waits for a standing hero, attacks an enemy in reach: the secondary weapon
+/// first, then the main one. It rests while the hero is down, soloing, head-banging or victorious, and always in
+/// the escape run.
 
 #include <memory>
 
@@ -51,6 +52,8 @@ protected:
     void placeSlot();
     void join();
     void decideAttack();
+    /// A back-row unit near enough to its place stands where it is while the hero stands.
+    bool waitsForStandingHero() const;
     void moveBackRow();
     void moveFrontRow();
     void settle();

@@ -99,6 +99,27 @@ TEST_F(FollowStateTest, NearItsPlaceTheBackRowWaitsWhileTheHeroComesTowardsIt) {
     EXPECT_FALSE(moves(hero->body->x + 20)) << "the hero stands: it waits";
 }
 
+TEST_F(FollowStateTest, TheBackRowFightsFromWhereItWaitsForAStandingHero) {
+    hero->moveAngle = 0;
+    auto archer = member<Archer>(200, 0);
+    archer->weapon->setCooldownTime(0);
+    follow(*archer).update(17);
+    // Too far from its place to fight on the move, near enough to wait there; a goblin beside it.
+    const double u = Game::unitSize();
+    archer->body->position(follow(*archer).tx + 1.5 * u, follow(*archer).ty);
+    auto goblin = add<Goblin>(1, archer->body->x + 0.5 * u, archer->body->y);
+    struct Case {
+        const char* heroAnimation;
+        bool fights;
+    };
+    for (const Case& c : {Case{"run", false}, Case{"idle", true}}) {
+        hero->currentAnimation = c.heroAnimation;
+        follow(*archer).update(17);
+        EXPECT_EQ(follow(*archer).isFiring(), c.fights) << "the hero's " << c.heroAnimation;
+    }
+    EXPECT_EQ(archer->attackTarget, goblin);
+}
+
 TEST_F(FollowStateTest, ItJoinsOnReachingTheHeroAndFightsOnly1500MsLater) {
     auto brawler = add<Brawler>(1, 100, 100);
     hero->body->position(brawler->body->x + 50, brawler->body->y);
